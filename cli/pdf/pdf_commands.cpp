@@ -1,0 +1,50 @@
+// quenchel-cli built with Qt: the commands that print to PDF files.
+
+#include <array>
+
+#include "exit_status.h"
+#include "extra_commands.h"
+#include "pdf/print_lists_command.h"
+
+namespace quenchel {
+
+namespace {
+
+constexpr std::string_view kPrintListsUsage =
+    "Usage: quenchel-cli print-lists [--old] [--list NAME] FILE --pdf OUT\n"
+    "Prints one record list of the competition file FILE to the PDF file OUT as the list\n"
+    "inspection window shows it: every record with its links and all 26 cells, under the\n"
+    "list's three titles, on A4 pages at 600 dots per inch.\n"
+    "\n"
+    "Options:\n"
+    "  --pdf OUT    the PDF file to write (needed)\n"
+    "  --list NAME  the list to print, named as 'lists' names it (CompetitorList,\n"
+    "               ClassList, FieldList, ScoreList ...); CompetitorList when not given\n"
+    "  --old        read FILE in the old structure (records of 25 cell lines)\n"
+    "  -h, --help   show this help\n";
+
+int RunPrintLists(const CommandArguments& args, std::ostream& /*out*/, std::ostream& err) {
+  const std::optional<std::string> pdf = args.Value("--pdf");
+  if (!pdf) {
+    err << "quenchel-cli print-lists: missing option '--pdf'\n" << kPrintListsUsage;
+    return kExitUsage;
+  }
+  PrintListsRequest request;
+  request.file = args.files[0];
+  request.pdf = *pdf;
+  if (const std::optional<std::string> list = args.Value("--list")) request.list = *list;
+  request.structure = args.Has("--old") ? FileStructure::Old : FileStructure::Current;
+  return RunPrintListsCommand(request, err);
+}
+
+}  // namespace
+
+std::span<const CliCommand> ExtraCommands() {
+  static const std::array<CliCommand, 1> commands = {{
+      {"print-lists", "print one record list of a competition file to a PDF file", kPrintListsUsage, {"--old"},
+       {"--pdf", "--list"}, 1, RunPrintLists},
+  }};
+  return commands;
+}
+
+}  // namespace quenchel
