@@ -41,6 +41,10 @@ struct AppState {
   std::string LastSaveTime;
   std::string LastBackupText;
   std::string CurrentReportName;  // the report last shown; the web page's default name
+  // Why the last read or save of a competition file failed: the path, the line where a
+  // read stopped, and the cause ("show.FCR, line 1204: the file ends here"). Messages
+  // and the status line name it; empty after a success.
+  std::string LastFileError;
   bool DataCheckMode = false;
   int PrinterResolution = 0;
   int ScreenResolution = 0;
