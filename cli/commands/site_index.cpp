@@ -6,6 +6,7 @@
 #include "reports/web_text.h"
 #include "setup/colour_tables.h"
 #include "store/competition.h"
+#include "store/web_font.h"
 
 namespace quenchel {
 namespace {
@@ -34,7 +35,7 @@ WebPageLines BuildSiteIndex(std::string_view competitionTitle, const Settings& s
   lines.emplace_back("<meta charset=\"utf-8\">");
   lines.push_back("<title>" + title + "</title>");
   lines.emplace_back("<style>");
-  lines.push_back("html *{ font-family:" + HtmlText(settings.WebFontName) + "; }");
+  lines.push_back("html *{ font-family:" + std::string(WebFontNameForPage(settings.WebFontName)) + "; }");
   lines.push_back("h1{color : #" + colour + ";" + SizeRule(settings.WebFontSize, 4) + " text-align: center;}");
   lines.push_back("li, a{color : #" + colour + ";" + SizeRule(settings.WebFontSize, 0) + "}");
   lines.push_back("Body{background-color: #" + std::string(BackgroundColourCode(settings.WebBackColour)) + ";}");

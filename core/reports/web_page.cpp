@@ -12,6 +12,7 @@
 #include "shell/product.h"
 #include "store/competition.h"
 #include "store/record.h"
+#include "store/web_font.h"
 
 namespace quenchel {
 namespace {
@@ -87,7 +88,7 @@ WebPageLines BuildReportWebPage(const Grid& results, const ReportPageSource& sou
   const DSNode& report = source.report;
   const std::string textColour(TextColourCode(report.Cell(report_cell::kWebTextColour)));
   const std::string backColour(BackgroundColourCode(report.Cell(report_cell::kWebBackgroundColour)));
-  const FontSizes size = SizesFrom(report.Cell(report_cell::kWebFontSize));
+  const FontSizes size = SizesFrom(WebFontSizeForPage(report.Cell(report_cell::kWebFontSize)));
   const RuleParts rules = RulesFor(!report.CellIs(report_cell::kWebWeight, "Normal"),
                                    !report.CellIs(report_cell::kWebItalic, "Italic OFF"));
   const int columnCount = results.ColCount();
@@ -104,7 +105,8 @@ WebPageLines BuildReportWebPage(const Grid& results, const ReportPageSource& sou
       "<meta name=\"keywords\" content=\"QUENCHEL,Farriery,Competition,Results,Schedule,Score\"> ");
   lines.emplace_back("<meta name=\"description\" content=\"Farriery Competition Results Produced by QUENCHEL\">  ");
   lines.emplace_back("<style>");
-  lines.push_back(Concat({"html *{ font-family:", HtmlText(report.Cell(report_cell::kWebFontName)), "; margin:0;}"}));
+  lines.push_back(
+      Concat({"html *{ font-family:", WebFontNameForPage(report.Cell(report_cell::kWebFontName)), "; margin:0;}"}));
   lines.push_back(Concat({"h1{color : #", textColour, rules.h1Middle, size.larger, rules.h1End}));
   lines.push_back(Concat({"h2{color : #", textColour, rules.h2Middle, size.smaller, "px; } "}));
   lines.push_back(Concat({"p {color : #", textColour, rules.pMiddle, size.text, rules.pEnd}));

@@ -8,6 +8,7 @@
 #include "setup/colour_tables.h"
 #include "shell/whole_number.h"
 #include "store/competition.h"
+#include "store/web_font.h"
 
 namespace quenchel {
 
@@ -54,6 +55,12 @@ void TSetUpFontsForm::btnWebpageFontClick() {
   initial.size = FontSizeOf(competition_.settings.WebFontSize).value_or(initial.size);
   const std::optional<FontChoice> chosen = fonts_.ChooseFont(initial);
   if (!chosen) return;
+  // The name goes into every web page's style sheet, where only plain names are safe.
+  if (!IsSafeWebFontName(chosen->name)) {
+    dialogs_.ShowInfo("Webpage Font", "The font \"" + chosen->name + "\" cannot be used on web pages.\n"
+                      "Please choose a font whose name has only letters, digits, blanks, hyphens and commas.");
+    return;
+  }
   webFontName_ = chosen->name;
   webFontSize_ = std::to_string(chosen->size);
 }

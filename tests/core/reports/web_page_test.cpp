@@ -102,7 +102,6 @@ TEST(ReportWebPage, InsertedTextsAreEscaped) {
   report.SetCell(2, "Smith & Sons");
   report.SetCell(3, "Ties \"broken\"");
   report.SetCell(4, "<b>Sponsor</b>");
-  report.SetCell(22, "Arial</style><b>");  // the font name cannot close the style sheet
   const Grid results = MakeGrid({{"Place", "Name", "Total"}, {"1st", "Smith & Sons", "<b>"}});
   const std::vector<std::string> key = {"Key to Score fields", "   A - A&B - <i>", "End"};
 
@@ -116,12 +115,10 @@ TEST(ReportWebPage, InsertedTextsAreEscaped) {
   EXPECT_TRUE(HasLine(page, "<td><p>Smith &amp; Sons&nbsp;</p></td>"));
   EXPECT_TRUE(HasLine(page, "<td><p>&lt;b&gt;&nbsp;&nbsp;</p></td>"));
   EXPECT_TRUE(HasLine(page, "<h3 align=\"left\">   A - A&amp;B - &lt;i&gt;</h3></td>"));
-  EXPECT_TRUE(HasLine(page, "html *{ font-family:Arial&lt;/style&gt;&lt;b&gt;; margin:0;}"));
 }
 
 TEST(ReportWebPage, AccentedTextIsWrittenInUtf8) {
   DSNode report = MakeReport();
-  report.SetCell(22, "Segoe \x96 UI");
   const Grid results = MakeGrid({{"Place", "Name"}, {"1st", "Jos\xE9 Mu\xF1oz"}});
 
   const WebPageLines page = BuildReportWebPage(results, {report, "F\xEAte \x80 5", kSmallKey, kCreated});
@@ -129,7 +126,6 @@ TEST(ReportWebPage, AccentedTextIsWrittenInUtf8) {
   EXPECT_EQ(page[3], "<meta charset=\"utf-8\">");
   EXPECT_TRUE(HasLine(page, "<td><p>Jos\xC3\xA9 Mu\xC3\xB1oz&nbsp;&nbsp;</p></td>"));
   EXPECT_TRUE(HasLine(page, "<h1 Font-size: 24px; align=\"center\">F\xC3\xAAte \xE2\x82\xAC 5</h1></td>"));
-  EXPECT_TRUE(HasLine(page, "html *{ font-family:Segoe \xE2\x80\x93 UI; margin:0;}"));
 }
 
 TEST(WebText, Cp1252BytesBecomeUtf8) {
@@ -165,9 +161,9 @@ TEST(ReportWebPage, WeightSlantAndSizeChooseTheStyleRules) {
       {"Bold", "Italic ON", "", "h1{color : #FF0000; font-style : italic;  font-weight: bold;    font-size: 4px;  } ",
        "h2{color : #FF0000; font-style : italic;  font-weight: bold;    font-size: px; } ",
        "p {color : #FF0000; font-style : italic;  font-weight: bold;    font-size: px; } "},
-      {"Normal", "Italic OFF", "1.5", "h1{color : #FF0000; font-style : normal; font-weight: normal;    font-size: 4px; } ",
-       "h2{color : #FF0000; font-style : normal; font-weight: normal;     font-size: 1.5px; } ",
-       "p {color : #FF0000; font-style : normal; font-weight: normal;    font-size: 1.5px; } "},
+      {"Normal", "Italic OFF", "-2", "h1{color : #FF0000; font-style : normal; font-weight: normal;    font-size: 2px; } ",
+       "h2{color : #FF0000; font-style : normal; font-weight: normal;     font-size: -6px; } ",
+       "p {color : #FF0000; font-style : normal; font-weight: normal;    font-size: -2px; } "},
   };
   for (const auto& c : cases) {
     DSNode report = MakeReport();
@@ -179,6 +175,39 @@ TEST(ReportWebPage, WeightSlantAndSizeChooseTheStyleRules) {
     EXPECT_EQ(page[9], c.h1);
     EXPECT_EQ(page[10], c.h2);
     EXPECT_EQ(page[11], c.p);
+  }
+}
+
+// The font settings reach the style sheet, where escaping cannot help: a size that is not
+// a whole number reads as an empty cell, and a font name with anything but letters,
+// digits, blanks, hyphens and commas is written as "Arial".
+TEST(ReportWebPage, FontSettingsCannotLeaveTheStyleSheet) {
+  const struct {
+    std::string name, size;
+    std::string fontLine, h1, p;
+  } cases[] = {
+      {"Verdana", "20", "html *{ font-family:Verdana; margin:0;}", "font-size: 24px; } ", "font-size: 20px; } "},
+      {"Arial Narrow, Helvetica-Condensed", "12", "html *{ font-family:Arial Narrow, Helvetica-Condensed; margin:0;}",
+       "font-size: 16px; } ", "font-size: 12px; } "},
+      {"Arial</style><b>", "1.5", "html *{ font-family:Arial; margin:0;}", "font-size: 4px; } ", "font-size: px; } "},
+      {"x;}body{background:url(//e.vil/x)}", "20</style><script>alert(2)</script>",
+       "html *{ font-family:Arial; margin:0;}", "font-size: 4px; } ", "font-size: px; } "},
+      {"Segoe \x96 UI", "\xE9", "html *{ font-family:Arial; margin:0;}", "font-size: 4px; } ", "font-size: px; } "},
+      {"", "+5", "html *{ font-family:; margin:0;}", "font-size: 4px; } ", "font-size: +5px; } "},
+  };
+  for (const auto& c : cases) {
+    DSNode report = MakeReport();
+    report.SetCell(22, c.name);
+    report.SetCell(23, c.size);
+    const WebPageLines page = BuildReportWebPage(kSmallResults, {report, "Show", kSmallKey, kCreated});
+    SCOPED_TRACE(c.name + " / " + c.size);
+    EXPECT_EQ(page[8], c.fontLine);
+    EXPECT_TRUE(page[9].ends_with(c.h1)) << page[9];
+    EXPECT_TRUE(page[11].ends_with(c.p)) << page[11];
+    for (const std::string& line : page) {
+      EXPECT_EQ(line.find("<script"), std::string::npos);
+      EXPECT_EQ(line.find("e.vil"), std::string::npos);
+    }
   }
 }
 

@@ -178,6 +178,23 @@ TEST_F(FontsFormTest, WebFontIsShownAtOnceAndStoredOnlyOnOk) {
   EXPECT_EQ(competition.settings.WebBackColour, "Grey Light");
 }
 
+TEST_F(FontsFormTest, WebFontWhoseNameCouldBreakAPageIsRefused) {
+  platform.fonts.Choose(Font("x;}body{background:red}", 24));
+  form.btnWebpageFontClick();
+
+  EXPECT_EQ(platform.dialogs.CountShown("Webpage Font",
+                                        "The font \"x;}body{background:red}\" cannot be used on web pages.\n"
+                                        "Please choose a font whose name has only letters, digits, blanks, "
+                                        "hyphens and commas."),
+            1);
+  EXPECT_EQ(platform.dialogs.Messages().size(), 1u);
+  EXPECT_EQ(form.WebFontName(), "Verdana");
+  EXPECT_EQ(form.WebFontSize(), "18");
+  EXPECT_EQ(form.OKClick(), ModalResult::OK);
+  EXPECT_EQ(competition.settings.WebFontName, "Verdana");
+  EXPECT_EQ(competition.settings.WebFontSize, "18");
+}
+
 TEST_F(FontsFormTest, CancelKeepsTheWebSettingsButThePrintedFontStaysChosen) {
   platform.fonts.Choose(Font("Tahoma", 24));
   platform.fonts.Choose(Font("Courier New", 11));
