@@ -11,6 +11,13 @@ constexpr int kDefaultColWidth = 64;
 void Grid::Resize(int columns, int rows) {
   columns = std::max(columns, 0);
   rows = std::max(rows, 0);
+  if (columns == columns_) {
+    // Rows added or removed at the end: the vector grows geometrically, so adding rows
+    // one at a time costs amortised constant time per row.
+    cells_.resize(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
+    rows_ = rows;
+    return;
+  }
   std::vector<CellData> cells(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows));
   for (int r = 0; r < std::min(rows, rows_); ++r)
     for (int c = 0; c < std::min(columns, columns_); ++c)
@@ -28,6 +35,20 @@ std::string_view Grid::Cell(int column, int row) const noexcept {
 
 void Grid::SetCell(int column, int row, std::string_view text) {
   if (Contains(column, row)) cells_[Index(column, row)].text.assign(text);
+}
+
+void Grid::ReorderRowTexts(std::span<const int> from, int firstColumn) {
+  if (static_cast<int>(from.size()) != rows_) return;
+  if (std::any_of(from.begin(), from.end(), [this](int row) { return row < 0 || row >= rows_; })) return;
+  firstColumn = std::max(firstColumn, 0);
+  std::vector<std::string> moved;
+  moved.reserve(cells_.size());
+  for (int r = 0; r < rows_; ++r)
+    for (int c = firstColumn; c < columns_; ++c)
+      moved.push_back(std::move(cells_[Index(c, from[static_cast<std::size_t>(r)])].text));
+  std::size_t next = 0;
+  for (int r = 0; r < rows_; ++r)
+    for (int c = firstColumn; c < columns_; ++c) cells_[Index(c, r)].text = std::move(moved[next++]);
 }
 
 std::uint32_t Grid::Tag(int column, int row) const noexcept {

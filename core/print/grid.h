@@ -6,6 +6,7 @@
 // of any other cell describes its check box.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ class Grid {
   void SetCell(int column, int row, std::string_view text);
   std::uint32_t Tag(int column, int row) const noexcept;
   void SetTag(int column, int row, std::uint32_t tag) noexcept;
+  // Moves the texts of whole rows at once: afterwards row r holds what row from[r] held,
+  // in columns `firstColumn` onward; `from` is a permutation of 0..RowCount-1. Tags stay
+  // with row positions.
+  void ReorderRowTexts(std::span<const int> from, int firstColumn);
   bool Contains(int column, int row) const noexcept {
     return column >= 0 && row >= 0 && column < columns_ && row < rows_;
   }

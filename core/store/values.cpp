@@ -109,17 +109,22 @@ bool IsDidNotFinish(std::string_view text) noexcept {
   return !text.empty() && std::string_view("dnfDNFDnf").find(text) != std::string_view::npos;
 }
 
-double ScoreValue(std::string_view text, Dialogs& dialogs, char decimalMark) {
+std::optional<double> TryScoreValue(std::string_view text, char decimalMark) {
   const std::string_view trimmed = SkipLeadingBlanks(text);
-  if (trimmed.empty() || trimmed == "NULL" || trimmed == "DNF" || IsDidNotFinish(trimmed)) return 0;
+  if (trimmed.empty() || trimmed == "NULL" || trimmed == "DNF" || IsDidNotFinish(trimmed)) return 0.0;
 
   // Either mark is accepted as typed: the first one of the other kind is taken as the mark.
   std::string number(trimmed);
   const char otherMark = decimalMark == ',' ? '.' : ',';
   if (const std::size_t at = number.find(otherMark); at != std::string::npos) number[at] = decimalMark;
+  return ParseNumber(number, decimalMark);
+}
 
-  if (const std::optional<double> value = ParseNumber(number, decimalMark)) return *value;
-  dialogs.ShowInfo("Input Error", "Not a valid input");
+void ShowNotAValidInput(Dialogs& dialogs) { dialogs.ShowInfo("Input Error", "Not a valid input"); }
+
+double ScoreValue(std::string_view text, Dialogs& dialogs, char decimalMark) {
+  if (const std::optional<double> value = TryScoreValue(text, decimalMark)) return *value;
+  ShowNotAValidInput(dialogs);
   return 0;
 }
 

@@ -36,6 +36,10 @@ bool IsDidNotFinish(std::string_view text) noexcept;
 // and "," are both accepted as the decimal mark. Text that is not a number shows
 // "Input Error" / "Not a valid input" and reads 0.
 double ScoreValue(std::string_view text, Dialogs& dialogs, char decimalMark = kDecimalMark);
+// The same without the message: nothing for a text that is not a number.
+std::optional<double> TryScoreValue(std::string_view text, char decimalMark = kDecimalMark);
+// The message ScoreValue shows for a text that is not a number.
+void ShowNotAValidInput(Dialogs& dialogs);
 
 // A score text as shown: empty stays empty, did-not-finish forms become "DNF", anything
 // else is its ScoreValue formatted by `format`.

@@ -296,15 +296,13 @@ TEST(SortGridRows, LeavesTheSortStateAlone) {
   EXPECT_FALSE(SortDescending(grid));
 }
 
-TEST(SortGridRows, NotANumberShowsTheMessageAtEveryComparison) {
+TEST(SortGridRows, NotANumberSortsAsZeroAndIsReportedOncePerSort) {
   ScriptedDialogs dialogs;
-  Grid grid = RowsGrid({"1", "x", "2"});
+  Grid grid = RowsGrid({"1", "x", "2", "y"});
   SortGridRows(grid, 1, "A", false, false, dialogs);
-  // Pass 1: (1, x) exchanged, (1, 2) in order; pass 2: (x, 1), (1, 2) in order. The text x
-  // counts as 0 and took part in two comparisons.
-  EXPECT_EQ(Column(grid, 1), (Texts{"x", "1", "2"}));
-  EXPECT_EQ(dialogs.CountShown(kInputError, kNotValid), 2);
-  EXPECT_EQ(dialogs.Messages().size(), 2u);
+  EXPECT_EQ(Column(grid, 1), (Texts{"x", "y", "1", "2"}));
+  EXPECT_EQ(dialogs.CountShown(kInputError, kNotValid), 1);
+  EXPECT_EQ(dialogs.Messages().size(), 1u);
 }
 
 // --- gap sort -------------------------------------------------------------------------------
@@ -379,21 +377,19 @@ TEST(SortGridColumn, TagsStayWithRowPositions) {
   EXPECT_FALSE(CellHasCheckBox(grid, 2, 3));
 }
 
-TEST(SortGridColumn, NotANumberShowsTheMessagePerTextAndComparison) {
+TEST(SortGridColumn, NotANumberSortsAsZeroAndIsReportedOncePerSort) {
   ScriptedDialogs dialogs;
-  // RowCount 3: one gap of 1 and a single comparison of rows 1 and 2, both not numbers.
   Grid grid = RowsGrid({"x", "y"});
   SortGridColumn(grid, 1, "D", false, false, dialogs);
-  EXPECT_EQ(dialogs.CountShown(kInputError, kNotValid), 2);
   EXPECT_EQ(Column(grid, 1), (Texts{"x", "y"}));  // both 0: in order
+  EXPECT_EQ(dialogs.CountShown(kInputError, kNotValid), 1);
 
   ScriptedDialogs more;
-  // RowCount 4: gap 2 compares (1,3), 1 and 2; gap 1 compares (1,2), 1 and x, which are
-  // exchanged, then (2,3), 1 and 2, and (1,2) again, x and 1: x took part twice.
   Grid three = RowsGrid({"1", "x", "2"});
   SortGridColumn(three, 1, "A", false, false, more);
   EXPECT_EQ(Column(three, 1), (Texts{"x", "1", "2"}));
-  EXPECT_EQ(more.CountShown(kInputError, kNotValid), 2);
+  EXPECT_EQ(more.CountShown(kInputError, kNotValid), 1);
+  EXPECT_EQ(more.Messages().size(), 1u);
 }
 
 TEST(SortGrids, GridsWithoutDataRowsAreLeftAlone) {
