@@ -21,10 +21,7 @@ PdfPrintResult PrintReportToPdf(Competition& competition, const ReportPrintout& 
   const int lastPage = CountReportPrinterPages(context, printout);
   // The document is abandoned, and its file removed, when there is nothing to print.
   if (lastPage < 1) return PdfPrintResult{"cannot write '" + pdfFile + "': the report has no page to print"};
-  for (int page = 1; page <= lastPage; ++page) {
-    RenderReportPage(context, printout, document.Page(), page);
-    if (page < lastPage) document.Page().NewSheet();
-  }
+  RenderReportPages(context, printout, document.Page(), 1, lastPage, [&document] { document.Page().NewSheet(); });
   return document.Finish();
 }
 

@@ -3,6 +3,7 @@
 // may leave blank), staggered column headings, one line per data row, the key to the
 // lettered columns on the last page, and a footer on every page.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ PageOrientation ReportOrientation(const DSNode& report);
 // Tells the context's page list the printer's page size and every page that begins,
 // so the preview learns the page count from it.
 void RenderReportPage(const PrintContext& context, const ReportPrintout& printout, Surface& canvas, int page);
+
+// Lays the report out once and draws pages `first` to `last` (within the report) on the
+// canvas, calling `betweenPages` between two pages; answers the pages drawn. A print job
+// measures the table once this way, so every page costs what it holds.
+int RenderReportPages(const PrintContext& context, const ReportPrintout& printout, Surface& canvas, int first,
+                      int last, const std::function<void()>& betweenPages);
 
 // The pages a report has on the printer's page (lays it out without drawing).
 int CountReportPrinterPages(const PrintContext& context, const ReportPrintout& printout);

@@ -43,10 +43,7 @@ void PrintReportCommand(const PrintContext& context, PrintDialog& dialog, const 
   PrintState& print = context.print;
   const bool wasPrinting = std::exchange(print.PrintToPrinter, true);
   context.printer.BeginDocument(printout.report.Cell(report_cell::kName));
-  for (int page = first; page <= last; ++page) {
-    RenderReportPage(context, printout, context.printer, page);
-    if (page < last) context.printer.NewSheet();
-  }
+  RenderReportPages(context, printout, context.printer, first, last, [&context] { context.printer.NewSheet(); });
   context.printer.EndDocument();
   print.PrintToPrinter = wasPrinting;
 }
