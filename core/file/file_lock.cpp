@@ -11,6 +11,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <unistd.h>
 #endif
@@ -43,6 +44,9 @@ std::string HostName() {
 std::string UserName() {
   for (const char* variable : {"USER", "LOGNAME", "USERNAME"})
     if (const char* env = std::getenv(variable); env != nullptr && *env != '\0') return env;
+#ifndef _WIN32
+  if (const passwd* entry = ::getpwuid(::geteuid()); entry != nullptr && entry->pw_name != nullptr) return entry->pw_name;
+#endif
   return "unknown user";
 }
 
