@@ -1,7 +1,10 @@
 #include "shell/main_form.h"
 
 #include <filesystem>
+#include <limits>
+#include <system_error>
 
+#include "file/backup_generations.h"
 #include "file/competition_file.h"
 #include "reports/rep_fields.h"
 #include "setup/class_lookup.h"
@@ -14,10 +17,61 @@ namespace quenchel {
 namespace {
 constexpr std::string_view kCompetitionFilter = "Quenchel Files(*.FCR)|*.FCR";
 constexpr std::string_view kOpenFilter = "Quenchel Files(*.FCR)|*.FCR|Any file|*.*";
+
+std::uintmax_t FreeBytesOnDiskOf(const std::string& path) {
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code error;
+  const std::filesystem::space_info space = std::filesystem::space(folder, error);
+  // When the disk cannot be asked, the backup is tried and reports its own failure.
+  return error ? std::numeric_limits<std::uintmax_t>::max() : space.available;
+}
+
+// Passes questions on but keeps information boxes back: a backup that keeps failing
+// says so once in a box and then only on the status line.
+class QuestionsOnly final : public Dialogs {
+ public:
+  explicit QuestionsOnly(Dialogs& inner) : inner_(inner) {}
+  bool AskYesNo(std::string_view caption, std::string_view text) override { return inner_.AskYesNo(caption, text); }
+  void ShowInfo(std::string_view, std::string_view) override {}
+  SaveChoice AskSaveDiscardCancel(std::string_view caption, std::string_view text) override {
+    return inner_.AskSaveDiscardCancel(caption, text);
+  }
+  void Flash(std::string_view, std::string_view) override {}
+
+ private:
+  Dialogs& inner_;
+};
+
+// Writes the backup through the program's writer, remembers why a write failed, and
+// keeps a backup that was written as a generation too (when it differs from the newest).
+class BackupWriter final : public FileWriter {
+ public:
+  BackupWriter(FileWriter& inner, const std::string& competitionFile, const LocalDateTime& now)
+      : inner_(inner), competitionFile_(competitionFile), now_(now) {}
+  WriteResult WriteWholeFile(const std::string& path, std::string_view bytes) override {
+    WriteResult result = inner_.WriteWholeFile(path, bytes);
+    if (!result.ok) {
+      writeError = result.error;
+      return result;
+    }
+    const WriteResult kept = KeepGeneration(competitionFile_, bytes, now_, inner_);
+    if (!kept.ok) generationError = kept.error;
+    return result;
+  }
+  std::string writeError;
+  std::string generationError;
+
+ private:
+  FileWriter& inner_;
+  const std::string& competitionFile_;
+  LocalDateTime now_;
+};
+
 }  // namespace
 
 TMainForm::TMainForm(Competition& competition, Platform platform, bool developerMode)
-    : competition_(competition), platform_(platform), developerMode_(developerMode) {}
+    : competition_(competition), platform_(platform), developerMode_(developerMode), freeSpace_(FreeBytesOnDiskOf) {}
 
 // --- start-up ---------------------------------------------------------------------------
 
@@ -37,18 +91,10 @@ bool TMainForm::FormActivate(const std::vector<std::string>& arguments) {
   firstActivation_ = false;
   developerItemsVisible_ = developerMode_;
   competition_.ApplyListHeadings();
-  if (first && !arguments.empty()) {
-    AppState& state = competition_.state;
-    state.OpenedFileName = arguments.front();
-    if (LoadCompetitionFile(competition_, state.OpenedFileName, platform_.dialogs) == 1) {
-      state.CurrentFileName = state.OpenedFileName;
-      ShowActiveClass(state.ActiveClass);
-      RebuildCaption();
-    } else {
-      // Never keep the half that was read: a later Save would write it over the file.
-      ClearAllData();
-      state.OpenedFileName.clear();
-    }
+  // A file that cannot be read leaves an empty competition without a file name.
+  if (first && !arguments.empty() && ReadFile(arguments.front(), false, arguments.front()) == 1) {
+    ShowActiveClass(competition_.state.ActiveClass);
+    RebuildCaption();
   }
   Changed();
   return first && !developerMode_;
@@ -83,8 +129,20 @@ void TMainForm::RebuildCaption() {
 
 void TMainForm::ClearAllData() {
   competition_.ClearAllData();
+  AppState& state = competition_.state;
+  state.CurrentFileName.clear();
+  state.OpenedFileName.clear();
+  state.LastSaveTime.clear();
+  state.LastBackupText.clear();
+  lock_.Release();
+  readOnly_ = false;
+  rememberedFile_.clear();
+  rememberedIdentity_.reset();
+  backupTrouble_.clear();
+  backupFailureShown_ = false;
   lblCompetition_.clear();
   lblActiveClass_ = "No Active Class Selected";
+  RebuildCaption();
 }
 
 std::string TMainForm::InitialFolder() const {
@@ -95,19 +153,47 @@ std::string TMainForm::InitialFolder() const {
 
 void TMainForm::MainTimerTick() {
   const AppState& state = competition_.state;
-  if (state.UnsavedData)
-    competition_.SetStatus("Unsaved Data. Save Now!" + std::string(16, ' ') + " (" + state.LastBackupText + ")");
-  else
-    competition_.SetStatus("All data currenty saved. : " + state.LastSaveTime + "  (" + state.LastBackupText + ")");
+  std::string status =
+      state.UnsavedData ? "Unsaved Data. Save Now!" + std::string(16, ' ') + " (" + state.LastBackupText + ")"
+                        : "All data currenty saved. : " + state.LastSaveTime + "  (" + state.LastBackupText + ")";
+  if (!backupTrouble_.empty()) status += "  " + backupTrouble_;
+  competition_.SetStatus(status);
   Changed();
 }
 
 void TMainForm::BackupTimerTick() {
   AppState& state = competition_.state;
-  if (state.CurrentFileName.empty()) return;
-  if (SaveCompetitionFile(competition_, BackupFileName(state.CurrentFileName), platform_.dialogs) == 1)
-    state.LastBackupText = "Last Auto Backup : " + FormatDateTime(platform_.clock.Now());
+  // A file opened read-only belongs to the program editing it, and so does its backup.
+  if (state.CurrentFileName.empty() || readOnly_) return;
+  const std::string file = state.CurrentFileName;
+  const std::string backup = BackupFileName(file);
+  if (freeSpace_ && freeSpace_(backup) < kBackupMinimumFreeBytes) {
+    const std::string folder = std::filesystem::path(backup).parent_path().string();
+    backupTrouble_ = "Auto Backup skipped: less than 5 MB free on the disk of " + (folder.empty() ? "." : folder);
+    Changed();
+    return;
+  }
+  const LocalDateTime now = platform_.clock.Now();
+  BackupWriter writer(*writer_, file, now);
+  QuestionsOnly questionsOnly(platform_.dialogs);
+  Dialogs& dialogs = backupFailureShown_ ? static_cast<Dialogs&>(questionsOnly) : platform_.dialogs;
+  state.LastFileError.clear();
+  if (SaveCompetitionFile(competition_, backup, dialogs, writer) == 1) {
+    state.LastBackupText = "Last Auto Backup : " + FormatDateTime(now);
+    backupTrouble_ = writer.generationError.empty() ? "" : "Auto Backup copy failed: " + writer.generationError;
+    backupFailureShown_ = false;
+  } else {
+    BackupFailed(backup, writer.writeError);
+  }
   Changed();
+}
+
+void TMainForm::BackupFailed(const std::string& backupPath, const std::string& writerError) {
+  const std::string& cause = competition_.state.LastFileError;
+  backupTrouble_ = "Auto Backup failed: " + (!cause.empty()         ? cause
+                                             : !writerError.empty() ? writerError
+                                                                    : backupPath);
+  backupFailureShown_ = true;
 }
 
 void TMainForm::Changed() {
@@ -231,12 +317,13 @@ void TMainForm::lblCompetitionClick() {
 
 bool TMainForm::SaveFlow() {
   AppState& state = competition_.state;
-  if (state.CurrentFileName.empty()) {
+  std::string target = state.CurrentFileName;
+  if (target.empty()) {
     const std::optional<std::string> chosen = platform_.files.SaveFile(
         {"Save", std::string(kCompetitionFilter), "FCR", InitialFolder(), ""});
-    if (chosen) state.CurrentFileName = *chosen;
+    if (chosen) target = *chosen;
   }
-  const bool saved = !state.CurrentFileName.empty() && WriteCurrentFile();
+  const bool saved = !target.empty() && WriteCompetitionTo(target);
   RebuildCaption();
   return saved;
 }
@@ -248,18 +335,56 @@ bool TMainForm::SaveAsFlow() {
     state.FileFormatVersion = "2";
   const std::optional<std::string> chosen = platform_.files.SaveFile(
       {"Save As....", std::string(kCompetitionFilter), "FCR", InitialFolder(), ""});
-  if (chosen) state.CurrentFileName = *chosen;
-  const bool saved = chosen && WriteCurrentFile();
+  // The caption keeps naming the file the data belong to until a save has succeeded.
+  const bool saved = chosen && WriteCompetitionTo(*chosen);
   RebuildCaption();
   return saved;
 }
 
-bool TMainForm::WriteCurrentFile() {
+bool TMainForm::WriteCompetitionTo(const std::string& path) {
   AppState& state = competition_.state;
-  if (SaveCompetitionFile(competition_, state.CurrentFileName, platform_.dialogs) != 1) return false;
+  if (!ReplaceFile(path)) return false;
+  state.CurrentFileName = path;
   platform_.dialogs.Flash("Save", "Files Saved");
   state.UnsavedData = false;
   state.LastSaveTime = FormatDateTime(platform_.clock.Now());
+  return true;
+}
+
+bool TMainForm::ReplaceFile(const std::string& path) {
+  AppState& state = competition_.state;
+  Dialogs& dialogs = platform_.dialogs;
+  if (readOnly_ && path == state.CurrentFileName) {
+    dialogs.ShowInfo("Read-only", path +
+                                      " is open read-only because another program is editing it. Use Save As to "
+                                      "save your changes under another name.");
+    return false;
+  }
+  // Saving under a new name takes that file's lock first; the old one goes on success.
+  FileLock newLock;
+  if (!(lock_.Held() && lock_.File() == path)) {
+    LockAttempt attempt = FileLock::Acquire(path, ThisProcess(FormatDateTime(platform_.clock.Now())));
+    if (attempt.heldBy) {
+      const LockHolder& holder = *attempt.heldBy;
+      dialogs.ShowInfo("File in use", path + " is being edited by " + holder.user + " on " + holder.host + " since " +
+                                          holder.since + ". Save it under another name.");
+      return false;
+    }
+    newLock = std::move(attempt.lock);
+  }
+  if (rememberedIdentity_ && path == rememberedFile_) {
+    const std::optional<FileIdentity> now = IdentityOf(path);
+    if (now && *now != *rememberedIdentity_ &&
+        !dialogs.AskYesNo("File changed on disk",
+                          path + " has been changed by another program since it was opened. Overwrite it?"))
+      return false;
+  }
+  const WriteResult copy = KeepCopyOfFile(path, platform_.clock.Now(), *writer_);
+  if (!copy.ok) backupTrouble_ = "Backup copy failed: " + copy.error;
+  if (SaveCompetitionFile(competition_, path, dialogs, *writer_) != 1) return false;
+  if (newLock.Held()) lock_ = std::move(newLock);
+  readOnly_ = false;
+  RememberOnDisk(path);
   return true;
 }
 
@@ -269,7 +394,7 @@ bool TMainForm::SaveToCurrentFile() {
   // fallback, and a competition without a file asks for a name.
   const std::string target = !state.CurrentFileName.empty() ? state.CurrentFileName : state.OpenedFileName;
   if (target.empty()) return SaveFlow();
-  if (SaveCompetitionFile(competition_, target, platform_.dialogs) != 1) return false;
+  if (!ReplaceFile(target)) return false;
   state.UnsavedData = false;
   platform_.dialogs.ShowInfo("Save", "File Saved");
   state.OpenedFileName.clear();
@@ -281,16 +406,56 @@ bool TMainForm::OfferSaveBeforeReplacing(std::string_view question) {
   return SaveToCurrentFile();
 }
 
-bool TMainForm::ReadChosenFile(const std::string& path, bool oldStructure) {
+void TMainForm::RememberOnDisk(const std::string& path) {
+  rememberedFile_ = path;
+  rememberedIdentity_ = IdentityOf(path);
+}
+
+bool TMainForm::ClaimFile(const std::string& path) {
+  if (lock_.Held() && lock_.File() == path) return true;
+  LockAttempt attempt = FileLock::Acquire(path, ThisProcess(FormatDateTime(platform_.clock.Now())));
+  if (attempt.heldBy) {
+    const LockHolder& holder = *attempt.heldBy;
+    if (!platform_.dialogs.AskYesNo("File in use", path + " is being edited by " + holder.user + " on " + holder.host +
+                                                       " since " + holder.since + ". Open it read-only?"))
+      return false;
+    lock_.Release();
+    readOnly_ = true;
+    return true;
+  }
+  // A folder that allows no lock file (read-only media) still opens the file.
+  lock_ = std::move(attempt.lock);
+  readOnly_ = false;
+  return true;
+}
+
+int TMainForm::ReadFile(const std::string& path, bool oldStructure, const std::string& competitionFile) {
   AppState& state = competition_.state;
+  if (!ClaimFile(competitionFile)) {
+    ClearAllData();
+    return -1;
+  }
   state.OpenedFileName = path;
+  state.LastFileError.clear();
   const int read = oldStructure ? LoadOldCompetitionFile(competition_, path, platform_.dialogs)
                                 : LoadCompetitionFile(competition_, path, platform_.dialogs);
-  if (read == 1) return true;
-  platform_.dialogs.ShowInfo("File Load Error", "Unable to Load file! ");
-  ClearAllData();
-  state.OpenedFileName.clear();
-  return false;
+  if (read != 1) {
+    // Never keep the half that was read, nor a file name it could be saved under.
+    ClearAllData();
+    return 0;
+  }
+  state.CurrentFileName = competitionFile;
+  RememberOnDisk(competitionFile);
+  return 1;
+}
+
+bool TMainForm::ReadChosenFile(const std::string& path, bool oldStructure, const std::string& competitionFile) {
+  const int read = ReadFile(path, oldStructure, competitionFile);
+  if (read == 0) {
+    const std::string& cause = competition_.state.LastFileError;
+    platform_.dialogs.ShowInfo("File Load Error", cause.empty() ? "Unable to Load file! " : "Unable to Load file! \n" + cause);
+  }
+  return read == 1;
 }
 
 void TMainForm::OpenFlow() {
@@ -300,12 +465,11 @@ void TMainForm::OpenFlow() {
         state.UnsavedData ? "Current File Open with UNSAVED data - Save?" : "Current File Open - Save?";
     if (!OfferSaveBeforeReplacing(question)) return;
   }
+  const std::string folder = InitialFolder();
   ClearAllData();
-  state.OpenedFileName.clear();
   const std::optional<std::string> chosen =
-      platform_.files.OpenFile({"Open", std::string(kOpenFilter), "FCR", InitialFolder(), ""});
-  if (chosen && !ReadChosenFile(*chosen, false)) return;
-  state.CurrentFileName = state.OpenedFileName;
+      platform_.files.OpenFile({"Open", std::string(kOpenFilter), "FCR", folder, ""});
+  if (chosen && !ReadChosenFile(*chosen, false, *chosen)) return;
   ShowActiveClass(state.ActiveClass);
   RebuildCaption();
 }
@@ -317,22 +481,28 @@ void TMainForm::NewFlow() {
     SaveAsFlow();
   if (!platform_.dialogs.AskYesNo("New Competition", "All currently held data will be removed!")) return;
   ClearAllData();
-  state.CurrentFileName.clear();
-  RebuildCaption();
   platform_.dialogs.ShowInfo("All Data Removed", "You can Open an existing File or Set up an New Competition");
 }
 
 void TMainForm::OpenOldFileFlow() {
   AppState& state = competition_.state;
   if (state.UnsavedData && !OfferSaveBeforeReplacing("File Present - Save?")) return;
+  const std::string folder = InitialFolder();
   ClearAllData();
-  state.OpenedFileName.clear();
   const std::optional<std::string> chosen =
-      platform_.files.OpenFile({"Open Old Files", std::string(kOpenFilter), "FCR", InitialFolder(), ""});
-  if (chosen && !ReadChosenFile(*chosen, true)) return;
-  state.CurrentFileName = state.OpenedFileName;
+      platform_.files.OpenFile({"Open Old Files", std::string(kOpenFilter), "FCR", folder, ""});
+  if (chosen && !ReadChosenFile(*chosen, true, *chosen)) return;
   RebuildCaption();
   ShowActiveClass(state.ActiveClass);
+}
+
+std::string TMainForm::RestoreFolder() const {
+  const std::string& current = competition_.state.CurrentFileName;
+  std::error_code error;
+  if (!current.empty() && !std::filesystem::exists(BackupFileName(current), error) &&
+      std::filesystem::is_directory(GenerationFolder(current), error))
+    return GenerationFolder(current).string();
+  return InitialFolder();
 }
 
 void TMainForm::RestoreFlow() {
@@ -345,21 +515,20 @@ void TMainForm::RestoreFlow() {
   const std::string_view question =
       state.UnsavedData ? "Current File Open with UNSAVED data - Save?" : "Current File Open - Save?";
   if (!OfferSaveBeforeReplacing(question)) return;
+  const std::string folder = RestoreFolder();
   ClearAllData();
-  state.OpenedFileName.clear();
   dialogs.ShowInfo("Restore File", "The backup file has the same name but has '.BAK'");
-  const std::optional<std::string> chosen = platform_.files.OpenFile(
-      {"Open", "Quenchel Files(*.FCR)|*.BAK|Any file|*.*", "BAK", InitialFolder(), ""});
+  const std::optional<std::string> chosen =
+      platform_.files.OpenFile({"Open", "Quenchel Files(*.FCR)|*.BAK|Any file|*.*", "BAK", folder, ""});
   if (!chosen) {
     // Nothing was restored: the competition is empty and has no file name.
-    state.CurrentFileName.clear();
-    RebuildCaption();
     ShowActiveClass(state.ActiveClass);
     return;
   }
-  if (!ReadChosenFile(*chosen, false)) return;
+  // A generation restores under the name of the file it was kept for.
+  const std::string restored = GenerationOwner(*chosen).value_or(RestoredFileName(*chosen));
+  if (!ReadChosenFile(*chosen, false, restored)) return;
   dialogs.ShowInfo("Restore File", "The file extension '.BAK' will be replaced with '.FCR'");
-  state.CurrentFileName = RestoredFileName(*chosen);
   dialogs.ShowInfo("Restore Complete", state.CurrentFileName);
   ShowActiveClass(state.ActiveClass);
   RebuildCaption();

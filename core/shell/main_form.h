@@ -3,11 +3,16 @@
 // tool bar with every command's guard, the file commands, the status line and the
 // automatic backup. The window program shows this state and forwards events to it.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "file/atomic_file.h"
+#include "file/file_identity.h"
+#include "file/file_lock.h"
 #include "platform/form_host.h"
 #include "platform/platform.h"
 #include "shell/main_menu.h"
@@ -19,9 +24,18 @@ class PrintDialog;
 class TPrintPreviewForm;
 struct PrintContext;
 
+// Free bytes on the disk that holds this path.
+using FreeSpaceQuery = std::function<std::uintmax_t(const std::string& path)>;
+
+// Below this much free space the automatic backup waits rather than fill the disk.
+inline constexpr std::uintmax_t kBackupMinimumFreeBytes = 5u * 1024u * 1024u;
+
 class TMainForm final : public Form {
  public:
   TMainForm(Competition& competition, Platform platform, bool developerMode = false);
+  // Every competition file, backup and copy is written through `writer`.
+  void UseFileWriter(FileWriter& writer) noexcept { writer_ = &writer; }
+  void UseFreeSpaceQuery(FreeSpaceQuery query) { freeSpace_ = std::move(query); }
   std::string_view FormName() const override { return "TMainForm"; }
 
   // --- start-up --------------------------------------------------------------------------
@@ -41,6 +55,9 @@ class TMainForm final : public Form {
   bool DeveloperItemsVisible() const noexcept { return developerItemsVisible_; }
   bool DataCheckChecked() const;
   bool ExitRequested() const noexcept { return exitRequested_; }
+  // True when the open file is being edited by another program: Save and the automatic
+  // backup then write nothing to it.
+  bool ReadOnly() const noexcept { return readOnly_; }
   // The window calls this after every event that may have changed the state.
   std::function<void()> onChanged;
 
@@ -63,7 +80,9 @@ class TMainForm final : public Form {
   // --- shared operations -----------------------------------------------------------------
   // Refreshes the heading and the caption for this class number.
   void ShowActiveClass(int classNo);
-  // Empties the competition and resets the heading.
+  // Empties the competition and resets the heading. The competition then belongs to no
+  // file: both file names, the save and backup times, the lock and the read-only state
+  // go with the data, so nothing can write the emptied competition over a file.
   void ClearAllData();
   // The caption for the current file: product name, version, release date, file name.
   void RebuildCaption();
@@ -89,9 +108,25 @@ class TMainForm final : public Form {
   bool OfferSaveBeforeReplacing(std::string_view question);
   // Writes the competition to the file it came from; asks for a name when it has none.
   bool SaveToCurrentFile();
-  // Writes CurrentFileName; on success flashes "Files Saved" and records the time.
-  bool WriteCurrentFile();
-  bool ReadChosenFile(const std::string& path, bool oldStructure);
+  // Writes the competition to `path` (Save, Save As); on success `path` becomes
+  // CurrentFileName, "Files Saved" flashes and the time is recorded.
+  bool WriteCompetitionTo(const std::string& path);
+  // Writes the competition over `path` after the checks that protect it (read-only,
+  // changed by another program, locked by another program) and after keeping a copy of
+  // what it replaces; on success the competition belongs to `path`.
+  bool ReplaceFile(const std::string& path);
+  // Reads `path` as the content of `competitionFile` (the same file, or the file a
+  // backup restores); answers 1 when read, 0 when the read failed (the competition is
+  // then empty and has no file name) and -1 when the user declined a file in use.
+  int ReadFile(const std::string& path, bool oldStructure, const std::string& competitionFile);
+  // ReadFile, and a failed read says so with its cause.
+  bool ReadChosenFile(const std::string& path, bool oldStructure, const std::string& competitionFile);
+  // Takes the lock of the file the competition now belongs to; when another program
+  // holds it, asks whether to go on read-only. False when the user declined.
+  bool ClaimFile(const std::string& path);
+  void RememberOnDisk(const std::string& path);
+  std::string RestoreFolder() const;
+  void BackupFailed(const std::string& backupPath, const std::string& writerError);
   void Changed();
   // Commands that open forms (main_form_forms.cpp).
   void ChoosePrintFontCommand();
@@ -116,6 +151,16 @@ class TMainForm final : public Form {
   std::string caption_;
   std::string lblCompetition_;
   std::string lblActiveClass_;
+  FileWriter* writer_ = &DefaultFileWriter();
+  FreeSpaceQuery freeSpace_;
+  FileLock lock_;
+  bool readOnly_ = false;
+  // The file as it was on disk when last read or written, to notice other programs.
+  std::string rememberedFile_;
+  std::optional<FileIdentity> rememberedIdentity_;
+  // Why the automatic backup is not being made; shown on the status line.
+  std::string backupTrouble_;
+  bool backupFailureShown_ = false;
 };
 
 }  // namespace quenchel

@@ -281,7 +281,7 @@ TEST_F(MainFormTest, BackupTickWritesBesideTheFileWithoutTouchingTheUnsavedFlag)
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(MainFormTest, FailingBackupReportsEveryTickAndKeepsTheLastGoodTime) {
+TEST_F(MainFormTest, FailingBackupReportsOnceAndKeepsTheLastGoodTime) {
   competition.state.CurrentFileName = folder.File("show.FCR");
   form.BackupTimerTick();
   const std::string good = competition.state.LastBackupText;
@@ -289,7 +289,7 @@ TEST_F(MainFormTest, FailingBackupReportsEveryTickAndKeepsTheLastGoodTime) {
   platform.clock.Set({2026, 4, 18, 9, 31, 0});
   form.BackupTimerTick();
   form.BackupTimerTick();
-  EXPECT_EQ(platform.dialogs.CountShown("Save Error", "Unable to save Files"), 2);
+  EXPECT_EQ(platform.dialogs.CountShown("Save Error", "Unable to save Files"), 1) << "then the status line";
   EXPECT_EQ(competition.state.LastBackupText, good);
 }
 
