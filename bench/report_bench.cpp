@@ -6,17 +6,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "print/page_list.h"
+#include "print/print_context.h"
+#include "print/print_state.h"
+#include "print/recording_surface.h"
 #include "print/grid.h"
 #include "reports/rep_fields.h"
 #include "reports/report_columns.h"
 #include "reports/report_compute.h"
+#include "reports/report_page.h"
 #include "store/competition.h"
 #include "support/literal_report.h"
 #include "synthetic_competition.h"
@@ -119,6 +127,71 @@ BENCHMARK_TEMPLATE(BM_Report, testsupport::LiteralComputeReport)
     ->Args({5000, 0})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// --- printing -------------------------------------------------------------------------
+// Every page of the "I" report on a 600 dpi A4 recording surface. "PerPage" renders each
+// page on its own, laying the whole report out for every page as the printer loop once
+// did; "Job" lays it out once for the whole job. The time per page must stay flat.
+
+class NoPrinting final : public Printing {
+ public:
+  bool HasPrinter() const override { return true; }
+  int PrinterResolution() const override { return 600; }
+  void ShowPrinterSetup() override {}
+};
+
+class PrinterPages final : public PageList {
+ public:
+  explicit PrinterPages(PrintState& print) : print_(print) {}
+  void PreviewPageSetup(int width, int height) override {
+    print_.PageWidth = width;
+    print_.PageHeight = height;
+  }
+  void NewPageList() override { pages = 0; }
+  void PageBegins(int page) override { pages = std::max(pages, page); }
+  int pages = 0;
+
+ private:
+  PrintState& print_;
+};
+
+template <bool kWholeJob>
+void BM_PrintReport(benchmark::State& state) {
+  Competition& competition = CompetitionOf(static_cast<int>(state.range(0)));
+  const DSNode* report = FindReport(competition, kFirstReport);
+  CountingDialogs dialogs;
+  Grid table;
+  const ReportColumns columns = BuildReportColumns(competition, table, *report);
+  ComputeReport(competition, *report, table, columns, dialogs, {});
+
+  RecordingSurface page(4960, 7016, 600);
+  PrintState print;
+  print.PrintToPrinter = true;
+  PrinterPages pages(print);
+  NoPrinting printing;
+  const FixedClock clock(LocalDateTime{2026, 12, 13, 10, 0, 0});
+  const PrintContext context{competition, print, dialogs, printing, clock, pages, page};
+  const ReportPrintout printout{*report, table};
+  const int pageCount = CountReportPrinterPages(context, printout);
+  for (auto _ : state) {
+    if constexpr (kWholeJob) {
+      RenderReportPages(context, printout, page, 1, pageCount, [&page] { page.ClearRecording(); });
+    } else {
+      for (int p = 1; p <= pageCount; ++p) {
+        RenderReportPage(context, printout, page, p);
+        page.ClearRecording();
+      }
+    }
+    page.ClearRecording();
+  }
+  state.counters["pages"] = pageCount;
+  state.counters["per_page"] =
+      benchmark::Counter(static_cast<double>(pageCount), benchmark::Counter::kIsIterationInvariantRate |
+                                                             benchmark::Counter::kInvert);
+}
+
+BENCHMARK_TEMPLATE(BM_PrintReport, true)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_PrintReport, false)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quenchel
