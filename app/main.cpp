@@ -2,10 +2,12 @@
 #include <QFile>
 #include <QScreen>
 #include <clocale>
+#include <cstdio>
 
 #include "platform/qt_platform.h"
 #include "print/print_views.h"
 #include "print/program_printing.h"
+#include "program_options.h"
 #include "reports/report_views.h"
 #include "setup/setup_views.h"
 #include "shell/flash_view.h"
@@ -37,12 +39,23 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Quenchel"));
   QApplication::setWindowIcon(pictures::LogoIcon());
 
+  const std::vector<std::string> arguments = CommandLineArguments();
+  const ProgramOptions options = ParseProgramOptions(arguments);
+  if (options.help) {
+    std::fputs(kProgramUsage.data(), stdout);
+    return 0;
+  }
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "Quenchel: %s\n%s", options.error.c_str(), kProgramUsage.data());
+    return 2;
+  }
+
   Competition competition;
   QtPlatform platform;
   TMainForm mainForm(competition, platform.Get(), kDeveloperMode);
   ProgramPrinting printing(competition, platform);
   mainForm.ConnectPrinting(printing.context, printing.dialog, printing.preview);
-  MainWindow window(mainForm, competition, CommandLineArguments());
+  MainWindow window(mainForm, competition, options.files);
   platform.SetParentWindow(&window);
   printing.SetParentWindow(&window);
   RegisterShellViews(platform.forms);

@@ -19,6 +19,12 @@ class ErrorKeepingWriter final : public FileWriter {
     if (!result.ok) error_ = result.error;
     return result;
   }
+  WriteResult WriteCheckedFile(const std::string& path, std::string_view bytes,
+                               const WrittenFileCheck& check) override {
+    WriteResult result = inner_.WriteCheckedFile(path, bytes, check);
+    if (!result.ok) error_ = result.error;
+    return result;
+  }
   // The reason of the last failed write; empty when none failed.
   const std::string& Error() const noexcept { return error_; }
 

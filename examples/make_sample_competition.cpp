@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line.h"
 #include "console_dialogs.h"
 #include "file/competition_file.h"
 #include "sample_entrants.h"
@@ -312,12 +313,21 @@ void BuildSpringShow(Competition& competition) {
 }  // namespace quenchel::sample
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::cerr << "Usage: make-sample-competition FILE\n";
+  constexpr std::string_view kUsage =
+      "Usage: make-sample-competition [--] FILE\n"
+      "Writes the sample competition to FILE.\n";
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const quenchel::CommandArguments parsed = quenchel::ParseCommandArguments(args, {}, 1);
+  if (parsed.help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  if (!parsed.error.empty()) {
+    std::cerr << "make-sample-competition: " << parsed.error << '\n' << kUsage;
     return 2;
   }
   quenchel::ConsoleDialogs dialogs(std::cerr);
   quenchel::Competition competition;
   quenchel::sample::BuildSpringShow(competition);
-  return quenchel::SaveCompetitionFile(competition, argv[1], dialogs) == 1 ? 0 : 1;
+  return quenchel::SaveCompetitionFile(competition, parsed.files[0], dialogs) == 1 ? 0 : 1;
 }

@@ -1,9 +1,16 @@
 #pragma once
 // The printer as a surface: the document begins a painter on the printer and ends it, so
-// a print job is exactly the pages drawn between the two.
+// a print job is exactly the pages drawn between the two. Printing to a PDF file goes to
+// a temporary file beside it, which the file writer then puts in its place whole, so a
+// full disk or a failed job leaves any earlier file as it was.
 
 #include <QPainter>
+#include <QString>
+#include <QTemporaryFile>
+#include <memory>
+#include <string>
 
+#include "file/atomic_file.h"
 #include "print/qpainter_surface.h"
 
 class QPrinter;
@@ -12,7 +19,7 @@ namespace quenchel {
 
 class PrinterSurface final : public QPainterSurface {
  public:
-  explicit PrinterSurface(QPrinter& printer);
+  explicit PrinterSurface(QPrinter& printer, FileWriter& writer = DefaultFileWriter());
   ~PrinterSurface() override;
   PrinterSurface(const PrinterSurface&) = delete;
   PrinterSurface& operator=(const PrinterSurface&) = delete;
@@ -23,10 +30,19 @@ class PrinterSurface final : public QPainterSurface {
 
   // False when the printer refused to begin the document (nothing can be drawn then).
   bool Printing() const noexcept { return jobPainter_.isActive(); }
+  // Why the last PDF file was not written ("<path>: <cause>"); empty when it was.
+  const std::string& LastError() const noexcept { return lastError_; }
 
  private:
+  bool RedirectPdfFile();
+  void MovePdfIntoPlace();
+
   QPrinter& printer_;
+  FileWriter& writer_;
   QPainter jobPainter_;
+  QString pdfTarget_;
+  std::unique_ptr<QTemporaryFile> pdfTemporary_;
+  std::string lastError_;
 };
 
 }  // namespace quenchel

@@ -1,7 +1,6 @@
 #include "commands/convert_command.h"
 
 #include "console_dialogs.h"
-#include "error_keeping_writer.h"
 #include "exit_status.h"
 #include "file/atomic_file.h"
 #include "file/competition_file.h"
@@ -9,17 +8,13 @@
 
 namespace quenchel {
 
-int RunConvertCommand(const ConvertRequest& request, std::ostream& err) {
+int RunConvertCommand(const ConvertRequest& request, std::ostream& err, FileWriter& writer) {
   ConsoleDialogs dialogs(err, request.upgrade);
   Competition competition;
   if (!OpenCompetition(competition, request.input, request.structure, dialogs)) return kExitFailure;
 
-  ErrorKeepingWriter keeping(DefaultFileWriter());
-  if (SaveCompetitionFile(competition, request.output, dialogs, keeping) != 1) {
-    if (!keeping.Error().empty()) err << "quenchel-cli convert: " << keeping.Error() << '\n';
-    return kExitFailure;
-  }
-  return kExitSuccess;
+  // The save's message names the file and the cause.
+  return SaveCompetitionFile(competition, request.output, dialogs, writer) == 1 ? kExitSuccess : kExitFailure;
 }
 
 }  // namespace quenchel

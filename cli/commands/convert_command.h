@@ -6,6 +6,7 @@
 #include <string>
 
 #include "commands/open_competition.h"
+#include "file/atomic_file.h"
 
 namespace quenchel {
 
@@ -19,6 +20,7 @@ struct ConvertRequest {
 
 // Messages go to `err`. Answers kExitFailure when IN cannot be read (OUT is not touched)
 // or OUT cannot be written (any earlier OUT is left as it was).
-int RunConvertCommand(const ConvertRequest& request, std::ostream& err);
+int RunConvertCommand(const ConvertRequest& request, std::ostream& err,
+                      FileWriter& writer = DefaultFileWriter());
 
 }  // namespace quenchel

@@ -1,6 +1,7 @@
 #include "commands/report_command.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include "cell_escape.h"
 #include "commands/open_competition.h"
@@ -9,6 +10,7 @@
 #include "console_dialogs.h"
 #include "error_keeping_writer.h"
 #include "exit_status.h"
+#include "output_guard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "print/grid.h"
@@ -74,6 +76,11 @@ void NoReport(std::ostream& err, const ReportRequest& request, int reportNo) {
     err << kCommand << ": " << request.file << " has no report " << reportNo << '\n';
 }
 
+// The file the web page goes to: ".htm" is added to a name without an extension.
+std::string WebPagePath(const std::string& fileName) {
+  return std::filesystem::path(fileName).extension().empty() ? fileName + std::string(kWebPageExtension) : fileName;
+}
+
 int RunOwnReport(const CommandArguments& args, std::ostream& out, std::ostream& err) {
   return RunReportArguments(args, out, err, nullptr);
 }
@@ -94,6 +101,9 @@ int RunReportCommand(const ReportRequest& request, std::ostream& out, std::ostre
                      const Clock& clock, ReportPdfPrinter printPdf) {
   if (!request.pdf.empty() && printPdf == nullptr)
     return UsageError(err, "option '--pdf' needs the build with PDF printing");
+
+  if (!request.html.empty() && IsInputFile(kCommand, request.file, WebPagePath(request.html), err)) return kExitUsage;
+  if (!request.pdf.empty() && IsInputFile(kCommand, request.file, request.pdf, err)) return kExitUsage;
 
   Competition competition;
   if (!OpenCompetition(competition, request.file, FileStructure::Current, dialogs)) return kExitFailure;

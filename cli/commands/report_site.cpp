@@ -11,6 +11,7 @@
 #include "commands/site_index.h"
 #include "error_keeping_writer.h"
 #include "exit_status.h"
+#include "output_guard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "reports/report_columns.h"
@@ -37,9 +38,10 @@ std::string IndexTitle(const DSNode& report, int reportNo) {
 }
 
 // Writes the lines to the file, telling the reason when it cannot.
-bool SavePage(Competition& competition, Dialogs& dialogs, const fs::path& path, const WebPageLines& lines,
-              std::ostream& err) {
-  ErrorKeepingWriter keeping(DefaultFileWriter());
+bool SavePage(Competition& competition, Dialogs& dialogs, FileWriter& writer, const std::string& input,
+              const fs::path& path, const WebPageLines& lines, std::ostream& err) {
+  if (IsInputFile(kCommand, input, path.string(), err)) return false;
+  ErrorKeepingWriter keeping(writer);
   if (SaveWebPage(competition, dialogs, keeping, path.string(), lines) == 1) return true;
   if (!keeping.Error().empty()) err << kCommand << ": " << keeping.Error() << '\n';
   return false;
@@ -47,7 +49,8 @@ bool SavePage(Competition& competition, Dialogs& dialogs, const fs::path& path, 
 
 }  // namespace
 
-int RunReportSiteCommand(const ReportSiteRequest& request, std::ostream& err, Dialogs& dialogs, const Clock& clock) {
+int RunReportSiteCommand(const ReportSiteRequest& request, std::ostream& err, Dialogs& dialogs, const Clock& clock,
+                         FileWriter& writer) {
   Competition competition;
   if (!OpenCompetition(competition, request.file, FileStructure::Current, dialogs)) return kExitFailure;
   if (competition.ReportList.Count() == 0) {
@@ -88,7 +91,7 @@ int RunReportSiteCommand(const ReportSiteRequest& request, std::ostream& err, Di
     const WebPageLines page = BuildReportWebPage(
         checked.shown->grid,
         {report, competition.state.CompetitionTitle, checked.shown->columns.keyLines, clock.Now()});
-    if (!SavePage(competition, dialogs, folder / fileName, page, err)) {
+    if (!SavePage(competition, dialogs, writer, request.file, folder / fileName, page, err)) {
       complete = false;
       continue;
     }
@@ -96,7 +99,7 @@ int RunReportSiteCommand(const ReportSiteRequest& request, std::ostream& err, Di
   }
 
   const WebPageLines index = BuildSiteIndex(competition.state.CompetitionTitle, competition.settings, written);
-  if (!SavePage(competition, dialogs, folder / kSiteIndexName, index, err)) return kExitFailure;
+  if (!SavePage(competition, dialogs, writer, request.file, folder / kSiteIndexName, index, err)) return kExitFailure;
   return complete ? kExitSuccess : kExitFailure;
 }
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "file/atomic_file.h"
+
 namespace quenchel {
 
 class Clock;
@@ -21,6 +23,8 @@ struct ReportSiteRequest {
 // others and the index are still written, and the answer is kExitFailure so that a
 // script notices the incomplete site. kExitFailure too when the file cannot be read,
 // has no reports (nothing is written then) or a page cannot be written.
-int RunReportSiteCommand(const ReportSiteRequest& request, std::ostream& err, Dialogs& dialogs, const Clock& clock);
+// A page that would replace the competition file itself is refused.
+int RunReportSiteCommand(const ReportSiteRequest& request, std::ostream& err, Dialogs& dialogs, const Clock& clock,
+                         FileWriter& writer = DefaultFileWriter());
 
 }  // namespace quenchel

@@ -1,7 +1,5 @@
 #include "pdf/pdf_document.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -24,10 +22,11 @@ void PdfPageList::PreviewPageSetup(int printerPageWidth, int printerPageHeight) 
   print_.PageHeight = printerPageHeight;
 }
 
-PdfDocument::PdfDocument(const std::string& pdfFile, PageOrientation orientation, std::string_view title)
-    : path_(pdfFile),
-      fileName_(QFile::decodeName(QByteArray::fromStdString(pdfFile))),
-      writer_(std::make_unique<QPdfWriter>(fileName_)) {
+PdfDocument::PdfDocument(const std::string& pdfFile, PageOrientation orientation, std::string_view title,
+                         FileWriter& writer)
+    : path_(pdfFile), fileWriter_(writer), buffer_(&bytes_) {
+  buffer_.open(QIODevice::WriteOnly);
+  writer_ = std::make_unique<QPdfWriter>(&buffer_);
   writer_->setResolution(kPdfResolution);
   writer_->setPageLayout(QPageLayout(
       QPageSize(QPageSize::A4),
@@ -37,8 +36,8 @@ PdfDocument::PdfDocument(const std::string& pdfFile, PageOrientation orientation
   writer_->setCreator(QStringLiteral("quenchel-cli"));
   writer_->setTitle(FromCellText(title));
   if (!painter_.begin(writer_.get())) {
-    openError_ = "cannot write '" + path_ + "': the file cannot be created";
-    finished_ = true;  // nothing of it exists to remove
+    openError_ = "cannot write '" + path_ + "': the document cannot be started";
+    finished_ = true;
     return;
   }
   surface_.emplace(painter_);
@@ -46,13 +45,11 @@ PdfDocument::PdfDocument(const std::string& pdfFile, PageOrientation orientation
 
 PdfDocument::~PdfDocument() {
   if (finished_) return;
+  surface_.reset();
   painter_.end();
-  writer_.reset();
-  QFile::remove(fileName_);
 }
 
 PdfPrintResult PdfDocument::Failed(std::string_view why) {
-  QFile::remove(fileName_);
   return PdfPrintResult{"cannot write '" + path_ + "': " + std::string(why)};
 }
 
@@ -61,11 +58,16 @@ PdfPrintResult PdfDocument::Finish() {
   finished_ = true;
   surface_.reset();
   const bool ended = painter_.end();
-  writer_.reset();  // closes the file
-  if (!ended) return Failed("the file could not be completed");
-  const QFileInfo written(fileName_);
-  if (!written.exists() || written.size() == 0) return Failed("nothing was written");
-  return {};
+  writer_.reset();
+  buffer_.close();
+  if (!ended) return Failed("the document could not be completed");
+  if (bytes_.isEmpty()) return Failed("nothing was written");
+  const WriteResult written =
+      fileWriter_.WriteWholeFile(path_, std::string_view(bytes_.constData(), static_cast<std::size_t>(bytes_.size())));
+  if (written.ok) return {};
+  // The writer's error is "<path>: <cause>".
+  const std::string prefix = path_ + ": ";
+  return Failed(written.error.starts_with(prefix) ? written.error.substr(prefix.size()) : written.error);
 }
 
 }  // namespace quenchel

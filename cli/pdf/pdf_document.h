@@ -3,6 +3,8 @@
 // margins of a printer's unprintable edge, in the page orientation asked for, and the
 // printer and page list that printouts expect. Needs a QGuiApplication (HeadlessGui).
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
@@ -11,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "file/atomic_file.h"
 #include "pdf/pdf_grid_printer.h"
 #include "platform/printing.h"
 #include "print/page_list.h"
@@ -43,28 +46,33 @@ class PdfPageList final : public PageList {
   AppState& state_;
 };
 
+// The pages are drawn into memory and the finished document is handed to the file
+// writer whole, so a full disk or a killed run leaves any earlier file as it was.
 class PdfDocument {
  public:
   // `title` is competition text (Windows-1252), the document's title.
-  PdfDocument(const std::string& pdfFile, PageOrientation orientation, std::string_view title);
-  // A document not finished is abandoned: its file is removed.
+  PdfDocument(const std::string& pdfFile, PageOrientation orientation, std::string_view title,
+              FileWriter& writer = DefaultFileWriter());
+  // A document not finished is abandoned: nothing is written.
   ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
-  // Why nothing can be drawn (the file cannot be created); empty when the page is ready.
+  // Why nothing can be drawn; empty when the page is ready.
   const std::string& OpenError() const noexcept { return openError_; }
   // The current sheet; its NewSheet() starts the next one.
   QPainterSurface& Page() { return *surface_; }
 
-  // Completes the file; a file that could not be written completely is removed.
+  // Writes the file; on failure any earlier file of that name is left as it was.
   PdfPrintResult Finish();
 
  private:
   PdfPrintResult Failed(std::string_view why);
 
   std::string path_;
-  QString fileName_;
+  FileWriter& fileWriter_;
+  QByteArray bytes_;
+  QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
   std::optional<QPainterSurface> surface_;

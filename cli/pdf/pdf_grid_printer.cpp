@@ -7,8 +7,9 @@
 namespace quenchel {
 
 PdfPrintResult PrintGridToPdf(Competition& competition, const Grid& grid, const PrintHeadings& headings,
-                              const std::string& pdfFile, Dialogs& dialogs, const Clock& clock) {
-  PdfDocument document(pdfFile, PageOrientation::Portrait, headings.title);
+                              const std::string& pdfFile, Dialogs& dialogs, const Clock& clock,
+                              FileWriter& writer) {
+  PdfDocument document(pdfFile, PageOrientation::Portrait, headings.title, writer);
   if (!document.OpenError().empty()) return PdfPrintResult{document.OpenError()};
 
   PrintState print;

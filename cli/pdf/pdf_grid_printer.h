@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "file/atomic_file.h"
 #include "print/grid_pages.h"
 
 namespace quenchel {
@@ -22,8 +23,9 @@ struct PdfPrintResult {
 
 // Needs a QGuiApplication (HeadlessGui). The heading lines are the printout's; the
 // competition gives the competition title and the print font. A file that could not be
-// written completely is removed.
+// written completely leaves any earlier file of that name as it was.
 PdfPrintResult PrintGridToPdf(Competition& competition, const Grid& grid, const PrintHeadings& headings,
-                              const std::string& pdfFile, Dialogs& dialogs, const Clock& clock);
+                              const std::string& pdfFile, Dialogs& dialogs, const Clock& clock,
+                              FileWriter& writer = DefaultFileWriter());
 
 }  // namespace quenchel

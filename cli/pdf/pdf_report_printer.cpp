@@ -9,8 +9,10 @@
 namespace quenchel {
 
 PdfPrintResult PrintReportToPdf(Competition& competition, const ReportPrintout& printout,
-                                const std::string& pdfFile, Dialogs& dialogs, const Clock& clock) {
-  PdfDocument document(pdfFile, ReportOrientation(printout.report), printout.report.Cell(report_cell::kName));
+                                const std::string& pdfFile, Dialogs& dialogs, const Clock& clock,
+                                FileWriter& writer) {
+  PdfDocument document(pdfFile, ReportOrientation(printout.report), printout.report.Cell(report_cell::kName),
+                       writer);
   if (!document.OpenError().empty()) return PdfPrintResult{document.OpenError()};
 
   PrintState print;

@@ -15,8 +15,10 @@ struct ReportPrintout;
 
 // Needs a QGuiApplication (HeadlessGui). Portrait when the report asks for it ("P"),
 // landscape otherwise. A report that gives no page (too many columns, after its
-// message) writes no file; a file that could not be written completely is removed.
+// message) writes no file; a file that could not be written completely leaves any
+// earlier file of that name as it was.
 PdfPrintResult PrintReportToPdf(Competition& competition, const ReportPrintout& printout,
-                                const std::string& pdfFile, Dialogs& dialogs, const Clock& clock);
+                                const std::string& pdfFile, Dialogs& dialogs, const Clock& clock,
+                                FileWriter& writer = DefaultFileWriter());
 
 }  // namespace quenchel

@@ -4,6 +4,7 @@
 
 #include "console_dialogs.h"
 #include "exit_status.h"
+#include "output_guard.h"
 #include "pdf/headless_gui.h"
 #include "pdf/pdf_grid_printer.h"
 #include "platform/clock.h"
@@ -39,6 +40,8 @@ int RunPrintListsCommand(const PrintListsRequest& request, std::ostream& err) {
     err << kCommand << ": unknown list '" << request.list << "' (one of " << ListNames() << ")\n";
     return kExitUsage;
   }
+
+  if (IsInputFile(kCommand, request.file, request.pdf, err)) return kExitUsage;
 
   ConsoleDialogs dialogs(err);
   Competition competition;

@@ -1,18 +1,20 @@
 #include "file/atomic_file.h"
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #ifdef _WIN32
 #include <io.h>
 #else
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -20,89 +22,228 @@ namespace quenchel {
 
 namespace {
 
-std::string ErrnoText(std::string_view what, const std::string& path) {
-  return std::string(what) + " " + path + ": " + std::strerror(errno);
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporaryStart = ".~q";
+constexpr int kCreateTries = 8;
+constexpr int kMaxLinkHops = 40;
+// Earlier versions named their temporary files "<target>.~saving-<pid>-<n>".
+constexpr std::string_view kEarlierTemporaryMark = ".~saving-";
+
+std::string Hex8(std::uint32_t value) {
+  static constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string hex(8, '0');
+  for (int i = 7; i >= 0; --i, value >>= 4) hex[static_cast<std::size_t>(i)] = kDigits[value & 0xF];
+  return hex;
 }
 
-std::string TemporaryNameFor(const std::string& path) {
-  static unsigned counter = 0;
-#ifdef _WIN32
-  const long pid = 0;
-#else
-  const long pid = static_cast<long>(::getpid());
-#endif
-  return path + ".~saving-" + std::to_string(pid) + "-" + std::to_string(++counter);
+bool IsHex(std::string_view text) {
+  return text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+WriteResult Failure(const std::string& path, std::string_view cause) {
+  return {false, path + ": " + std::string(cause)};
+}
+
+WriteResult ErrnoFailure(const std::string& path, int error) { return Failure(path, std::strerror(error)); }
+
+std::string FolderOf(const fs::path& target) {
+  const fs::path folder = target.parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
 }
 
 #ifndef _WIN32
-// Flushing the folder makes the rename itself survive a power cut.
-void SyncFolderOf(const std::string& path) {
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+
+// The file a save to `path` replaces: symbolic links followed to their end, so that the
+// link stays a link and its target gets the new text. The end need not exist yet.
+std::optional<fs::path> FinalTarget(const std::string& path, std::string& cause) {
+  fs::path target(path);
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat link {};
+    if (::lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
+    std::error_code error;
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) {
+      cause = error.message();
+      return std::nullopt;
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  cause = std::strerror(ELOOP);
+  return std::nullopt;
+}
+
+// Why the existing file must not be replaced; nothing when it may, or does not exist.
+std::optional<std::string> Refusal(const fs::path& target, struct stat& existing, bool& exists) {
+  exists = ::stat(target.c_str(), &existing) == 0;
+  if (!exists) return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::strerror(errno));
+  if (!S_ISREG(existing.st_mode)) return "is not a regular file";
+  // The owner's own write bit counts too: even an administrator must not replace a file
+  // that somebody made read-only without being asked.
+  if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return "is read-only";
+  // Saving writes a new file in its place, which would separate this name from the
+  // file's other names, and those would keep the old text.
+  if (existing.st_nlink > 1)
+    return "has " + std::to_string(existing.st_nlink) + " hard links, which saving would break apart";
+  return std::nullopt;
+}
+
+// Whoever holds the lock is still writing; a killed save's lock is gone with it.
+bool LockForWriting(int fd) { return ::flock(fd, LOCK_EX) == 0; }
+
+void KeepOwnerAndMode(int fd, const struct stat& existing) {
+  // Only an administrator may give the file away; for others keeping the group may work,
+  // and losing it is no reason to fail the save.
+  if (::fchown(fd, existing.st_uid, existing.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0) {
+    // the new file stays the saver's
+  }
+  ::fchmod(fd, existing.st_mode & 07777);
+}
+
+// Removes a temporary file nobody is writing to any more.
+void RemoveIfAbandoned(const fs::path& file) {
+  struct stat entry {};
+  if (::lstat(file.c_str(), &entry) != 0 || !S_ISREG(entry.st_mode)) return;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return;
-  ::fsync(fd);
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(file.c_str());
   ::close(fd);
 }
+
+bool IsOwnTemporary(std::string_view name, std::string_view prefix, std::string_view targetName) {
+  if (name.starts_with(prefix)) return name.size() == prefix.size() + 8 && IsHex(name.substr(prefix.size()));
+  // "<target>.~saving-<pid>-<n>"
+  if (!name.starts_with(targetName) || !name.substr(targetName.size()).starts_with(kEarlierTemporaryMark))
+    return false;
+  const std::string_view numbers = name.substr(targetName.size() + kEarlierTemporaryMark.size());
+  const std::size_t dash = numbers.find('-');
+  return dash != std::string_view::npos && IsDigits(numbers.substr(0, dash)) && IsDigits(numbers.substr(dash + 1));
+}
+
+void RemoveStaleTemporaries(const fs::path& target) {
+  const std::string targetName = target.filename().string();
+  const std::string prefix = TemporaryFilePrefix(targetName);
+  std::error_code error;
+  for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (IsOwnTemporary(name, prefix, targetName)) RemoveIfAbandoned(entry->path());
+  }
+}
+
+#else
+
+std::optional<fs::path> FinalTarget(const std::string& path, std::string&) { return fs::path(path); }
+
+std::optional<std::string> Refusal(const fs::path& target, struct stat& existing, bool& exists) {
+  exists = ::stat(target.string().c_str(), &existing) == 0;
+  if (exists && (existing.st_mode & S_IFMT) != S_IFREG) return "is not a regular file";
+  if (exists && (existing.st_mode & S_IWRITE) == 0) return "is read-only";
+  return std::nullopt;
+}
+
+bool LockForWriting(int) { return true; }
+void KeepOwnerAndMode(int, const struct stat&) {}
+void RemoveStaleTemporaries(const fs::path&) {}
+
 #endif
+
+// A new temporary file beside the target, locked for writing; another name is tried when
+// one is taken.
+int CreateTemporary(FileSystemCalls& calls, const fs::path& target, std::string& temporary) {
+  const std::string prefix = TemporaryFilePrefix(target.filename().string());
+  const fs::path folder = target.parent_path();
+  for (int attempt = 0; attempt < kCreateTries; ++attempt) {
+    temporary = (folder / (prefix + Hex8(calls.RandomNumber()))).string();
+#ifdef _WIN32
+    const int fd = calls.Open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
+#else
+    const int fd = calls.Open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+#endif
+    if (fd >= 0) {
+      if (LockForWriting(fd)) return fd;
+      const int error = errno;
+      calls.Close(fd);
+      ::unlink(temporary.c_str());
+      errno = error;
+      return -1;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+bool WriteAll(FileSystemCalls& calls, int fd, std::string_view bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const long n = calls.Write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
 
 }  // namespace
 
+std::string TemporaryFilePrefix(std::string_view targetFileName) {
+  // FNV-1a: temporaries of different targets in one folder get different names.
+  std::uint32_t hash = 2166136261u;
+  for (const char c : targetFileName) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return std::string(kTemporaryStart) + Hex8(hash);
+}
+
 WriteResult DiskFileWriter::WriteWholeFile(const std::string& path, std::string_view bytes) {
-  const std::string temporary = TemporaryNameFor(path);
-  WriteResult result;
-#ifdef _WIN32
-  std::FILE* file = std::fopen(temporary.c_str(), "wbx");
-  if (file == nullptr) {
-    result.error = ErrnoText("cannot create", temporary);
-    return result;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                       std::fflush(file) == 0 && ::_commit(::_fileno(file)) == 0;
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    result.error = ErrnoText("cannot write", temporary);
-    std::remove(temporary.c_str());
-    return result;
-  }
-#else
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    result.error = ErrnoText("cannot create", temporary);
-    return result;
-  }
+  return WriteCheckedFile(path, bytes, {});
+}
+
+WriteResult DiskFileWriter::WriteCheckedFile(const std::string& path, std::string_view bytes,
+                                             const WrittenFileCheck& check) {
+  std::string cause;
+  const std::optional<fs::path> target = FinalTarget(path, cause);
+  if (!target) return Failure(path, cause);
   struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0) ::fchmod(fd, existing.st_mode & 07777);
-  bool written = true;
-  for (std::size_t done = 0; written && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) written = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  if (written && ::fsync(fd) != 0) written = false;
-  if (!written) result.error = ErrnoText("cannot write", temporary);
-  if (::close(fd) != 0 && written) {
-    written = false;
-    result.error = ErrnoText("cannot close", temporary);
-  }
-  if (!written) {
+  bool exists = false;
+  if (const std::optional<std::string> refused = Refusal(*target, existing, exists)) return Failure(path, *refused);
+
+  std::string temporary;
+  const int fd = CreateTemporary(calls_, *target, temporary);
+  if (fd < 0) return ErrnoFailure(path, errno);
+  if (exists) KeepOwnerAndMode(fd, existing);
+
+  // Up to the rename a failure removes the temporary file and leaves the target as it was.
+  auto abandon = [&](std::string_view why) {
+    calls_.Close(fd);
     ::unlink(temporary.c_str());
-    return result;
+    return Failure(path, why);
+  };
+  if (!WriteAll(calls_, fd, bytes) || calls_.Sync(fd) != 0) return abandon(std::strerror(errno));
+  if (check) {
+    const std::string wrong = check(temporary);
+    if (!wrong.empty()) return abandon(wrong);
   }
-#endif
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    result.error = "cannot replace " + path + ": " + error.message();
-    std::filesystem::remove(temporary, error);
-    return result;
-  }
-#ifndef _WIN32
-  SyncFolderOf(path);
-#endif
-  result.ok = true;
-  return result;
+  // The lock is held until the file has its final name, so no other save takes it for
+  // an abandoned one.
+  if (calls_.Rename(temporary, target->string()) != 0) return abandon(std::strerror(errno));
+
+  // From here on the new file is in place; a failure means it may not survive a power
+  // cut, which the caller must hear about all the same.
+  const bool synced = calls_.SyncFolder(FolderOf(*target)) == 0;
+  const int syncError = errno;
+  const bool closed = calls_.Close(fd) == 0;
+  const int closeError = errno;
+  if (!synced)
+    return Failure(path, "written, but not made durable (flushing the folder failed: " +
+                             std::string(std::strerror(syncError)) + ")");
+  if (!closed) return ErrnoFailure(path, closeError);
+  RemoveStaleTemporaries(*target);
+  return {true, ""};
 }
 
 DiskFileWriter& DefaultFileWriter() {
@@ -110,9 +251,14 @@ DiskFileWriter& DefaultFileWriter() {
   return writer;
 }
 
+bool IsSameFile(const std::string& first, const std::string& second) {
+  std::error_code error;
+  return fs::equivalent(first, second, error) && !error;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return std::nullopt;
+  if (fs::is_directory(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

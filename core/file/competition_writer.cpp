@@ -1,6 +1,7 @@
 #include "file/competition_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "file/file_format.h"
 #include "platform/dialogs.h"
@@ -66,6 +67,44 @@ void WriteSection(Competition& competition, const SectionFormat& section, std::s
   line.Text(section.endLine);
 }
 
+// Quiet: a read-back check must not ask or tell the user anything.
+class SilentDialogs final : public Dialogs {
+ public:
+  bool AskYesNo(std::string_view, std::string_view) override { return false; }
+  void ShowInfo(std::string_view, std::string_view) override {}
+};
+
+// The reader stops at its limit of competitor lines, so such a file could not be opened
+// again.
+std::optional<std::string> TooLargeToReadBack(const Competition& competition) {
+  const int competitors = competition.CompetitorList.Count();
+  if (competitors <= kMaxCompetitorSteps) return std::nullopt;
+  return std::to_string(competitors) + " competitors, more than the " + std::to_string(kMaxCompetitorSteps) +
+         " a competition file can hold";
+}
+
+int WrittenSections(const Competition& competition) {
+  return competition.state.FileFormatVersion == "2" ? kListCount : kVersion1Sections;
+}
+
+// Reads the written file with the program's own reader and compares the record count of
+// every list written; answers what differs, or nothing.
+std::string ReadBackMismatch(const Competition& competition, const std::string& written) {
+  Competition scratch;
+  scratch.ClearAllData();
+  SilentDialogs silent;
+  if (LoadCompetitionFile(scratch, written, silent) != 1) return "the written file cannot be read back";
+  for (int i = 0; i < WrittenSections(competition); ++i) {
+    const ListId id = Sections()[static_cast<std::size_t>(i)].list;
+    const int expected = competition.List(id).Count();
+    const int found = scratch.List(id).Count();
+    if (found != expected)
+      return "the written file reads back with " + std::to_string(found) + " records in " +
+             std::string(Competition::ListName(id)) + " instead of " + std::to_string(expected);
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string CompetitionFileText(Competition& competition) {
@@ -91,12 +130,23 @@ int SaveCompetitionFile(Competition& competition, const std::string& fileName, D
     competition.state.FileFormatVersion = "2";
 
   competition.SetStatus("Saving Dynamic Files......");
-  const std::string text = CompetitionFileText(competition);
-  if (!writer.WriteWholeFile(fileName, text).ok) {
-    dialogs.ShowInfo("Save Error", "Unable to save Files");
+  WriteResult result;
+  if (const std::optional<std::string> refused = TooLargeToReadBack(competition)) {
+    result.error = fileName + ": " + *refused;
+  } else {
+    const std::string text = CompetitionFileText(competition);
+    result = writer.WriteCheckedFile(fileName, text, [&competition](const std::string& written) {
+      return ReadBackMismatch(competition, written);
+    });
+    if (!result.ok && result.error.empty()) result.error = fileName + ": the file could not be written";
+  }
+  if (!result.ok) {
+    competition.state.LastFileError = result.error;
+    dialogs.ShowInfo("Save Error", "Unable to save Files\n" + result.error);
     competition.SetStatus("Unable to Save Files");
     return 0;
   }
+  competition.state.LastFileError.clear();
   competition.SetStatus("");
   return 1;
 }

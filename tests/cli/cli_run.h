@@ -36,6 +36,10 @@ inline std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+inline void WriteText(const std::string& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
 // The pages of a PDF file's text.
 inline int PdfPages(const std::string& pdf) {
   int pages = 0;

@@ -221,8 +221,8 @@ TEST_F(CliTest, ConvertToAnUnwritablePlaceFailsAndLeavesNoFile) {
   const CliRun run = RunTool({"convert", in, out});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err.rfind("Save Error: Unable to save Files\nquenchel-cli convert: ", 0), 0u) << run.err;
-  EXPECT_NE(run.err.find(out), std::string::npos) << "the reason names the file";
+  // The file and the cause, once.
+  EXPECT_EQ(run.err, "Save Error: Unable to save Files\n" + out + ": No such file or directory\n");
   EXPECT_FALSE(fs::exists(PathOf("no-such-folder")));
 }
 

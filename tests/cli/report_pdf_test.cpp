@@ -98,7 +98,7 @@ TEST_F(ReportPdfTest, APdfThatCannotBeWrittenFailsWithItsName) {
   const std::string pdf = folder.File("no-such-folder/out.pdf");
   const CliRun run = RunTool({"report", kSample, "--pdf", pdf});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "quenchel-cli report: cannot write '" + pdf + "': the file cannot be created\n");
+  EXPECT_EQ(run.err, "quenchel-cli report: cannot write '" + pdf + "': No such file or directory\n");
   EXPECT_FALSE(fs::exists(folder.File("no-such-folder")));
 }
 

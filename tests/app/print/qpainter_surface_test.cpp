@@ -1,6 +1,7 @@
 // The QPainter surfaces: device resolution and fonts, where text lands (also turned),
 // its background, pen widths, filled areas and the pages of printers and PDF files.
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPdfWriter>
@@ -235,6 +236,42 @@ class QPainterSurfaceTest : public QObject {
     surface.EndDocument();
     QVERIFY(!surface.Printing());
     QCOMPARE(PageObjects(folder.filePath("job.pdf")), 3);
+  }
+
+  // The job goes to a temporary file first; the earlier file is only replaced whole, and
+  // not at all when it may not be.
+  void aPdfFileIsReplacedWholeOrNotAtAll() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("job.pdf");
+    {
+      QFile earlier(path);
+      QVERIFY(earlier.open(QIODevice::WriteOnly));
+      earlier.write("earlier pdf\n");
+    }
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    PrinterSurface surface(printer);
+
+    surface.BeginDocument("Quenchel Document");
+    QVERIFY(surface.Printing());
+    surface.TextOut(100, 100, "Page 1");
+    surface.EndDocument();
+    QCOMPARE(surface.LastError(), QFile::encodeName(path).toStdString() + ": is read-only");
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("earlier pdf\n"));
+    QCOMPARE(printer.outputFileName(), path);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"job.pdf"});
+
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    surface.BeginDocument("Quenchel Document");
+    surface.TextOut(100, 100, "Page 1");
+    surface.EndDocument();
+    QCOMPARE(surface.LastError(), std::string());
+    QCOMPARE(PageObjects(path), 1);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"job.pdf"});
   }
 
   void aPrinterThatCannotStartDrawsNothing() {

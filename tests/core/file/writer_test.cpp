@@ -80,7 +80,7 @@ class ScriptedWriter final : public FileWriter {
   WriteResult WriteWholeFile(const std::string& path, std::string_view bytes) override {
     paths.push_back(path);
     texts.emplace_back(bytes);
-    return {succeed_, succeed_ ? "" : "disk full"};
+    return {succeed_, succeed_ ? "" : path + ": disk full"};
   }
   std::vector<std::string> paths;
   std::vector<std::string> texts;
@@ -269,7 +269,7 @@ TEST(EarlierVersionSave, StaysUpgradedWhenTheSaveFails) {
   EXPECT_EQ(dialogs.Messages(),
             (std::vector<ScriptedDialogs::Shown>{
                 {Kind::Question, std::string(kUpgradeCaption), std::string(kUpgradeText)},
-                {Kind::Information, "Save Error", "Unable to save Files"}}));
+                {Kind::Information, "Save Error", "Unable to save Files\nshow.FCR: disk full"}}));
 }
 
 // --- status texts ----------------------------------------------------------------------
@@ -314,9 +314,10 @@ TEST(SaveFailure, ReportsOnceAndChangesNothing) {
   ScriptedWriter writer(false);
 
   EXPECT_EQ(SaveCompetitionFile(competition, "show.FCR", dialogs, writer), 0);
-  EXPECT_EQ(dialogs.Messages(),
-            (std::vector<ScriptedDialogs::Shown>{{Kind::Information, "Save Error", "Unable to save Files"}}));
+  EXPECT_EQ(dialogs.Messages(), (std::vector<ScriptedDialogs::Shown>{
+                                    {Kind::Information, "Save Error", "Unable to save Files\nshow.FCR: disk full"}}));
   EXPECT_EQ(competition.StatusText(), "Unable to Save Files");
+  EXPECT_EQ(competition.state.LastFileError, "show.FCR: disk full");
   EXPECT_TRUE(competition.state.UnsavedData);
   EXPECT_EQ(CompetitionFileText(competition), before);
 }
@@ -325,11 +326,13 @@ TEST(SaveSuccess, HandsTheWholeTextToTheWriterAndLeavesUnsavedDataAlone) {
   Competition competition;
   filetest::FillEveryList(competition);
   competition.state.UnsavedData = true;
+  competition.state.LastFileError = "shows/county.FCR: disk full";
   ScriptedDialogs dialogs;
   ScriptedWriter writer(true);
 
   EXPECT_EQ(SaveCompetitionFile(competition, "shows/county.FCR", dialogs, writer), 1);
   EXPECT_EQ(competition.StatusText(), "");
+  EXPECT_EQ(competition.state.LastFileError, "");
   EXPECT_TRUE(dialogs.Messages().empty());
   EXPECT_TRUE(competition.state.UnsavedData);
   EXPECT_EQ(writer.paths, std::vector<std::string>{"shows/county.FCR"});
@@ -340,14 +343,18 @@ TEST(SaveSuccess, HandsTheWholeTextToTheWriterAndLeavesUnsavedDataAlone) {
 std::vector<std::string> Temporaries(const filetest::TempFolder& folder) {
   std::vector<std::string> found;
   for (const std::string& name : folder.Entries())
-    if (name.find(".~saving-") != std::string::npos) found.push_back(name);
+    if (name.starts_with(".~q")) found.push_back(name);
   return found;
 }
 
-void ExpectSaveErrorShownOnce(const ScriptedDialogs& dialogs, const Competition& competition) {
-  EXPECT_EQ(dialogs.CountShown("Save Error", "Unable to save Files"), 1);
+// The box names the file and the cause, on the line after "Unable to save Files".
+void ExpectSaveErrorShownOnce(const ScriptedDialogs& dialogs, const Competition& competition,
+                              const std::string& path, std::string_view cause) {
+  const std::string error = path + ": " + std::string(cause);
+  EXPECT_EQ(dialogs.CountShown("Save Error", "Unable to save Files\n" + error), 1);
   EXPECT_EQ(dialogs.Messages().size(), 1u);
   EXPECT_EQ(competition.StatusText(), "Unable to Save Files");
+  EXPECT_EQ(competition.state.LastFileError, error);
 }
 
 TEST(DiskSave, ReplacesTheOldFileAndLeavesNothingElse) {
@@ -369,8 +376,9 @@ TEST(DiskSave, MissingFolderFails) {
   Competition competition;
   ScriptedDialogs dialogs;
 
-  EXPECT_EQ(SaveCompetitionFile(competition, folder.File("missing/show.FCR"), dialogs), 0);
-  ExpectSaveErrorShownOnce(dialogs, competition);
+  const std::string path = folder.File("missing/show.FCR");
+  EXPECT_EQ(SaveCompetitionFile(competition, path, dialogs), 0);
+  ExpectSaveErrorShownOnce(dialogs, competition, path, "No such file or directory");
   EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -382,7 +390,7 @@ TEST(DiskSave, TargetThatCannotBeReplacedFailsWithoutLeftovers) {
   ScriptedDialogs dialogs;
 
   EXPECT_EQ(SaveCompetitionFile(competition, path, dialogs), 0);
-  ExpectSaveErrorShownOnce(dialogs, competition);
+  ExpectSaveErrorShownOnce(dialogs, competition, path, "is not a regular file");
   EXPECT_TRUE(std::filesystem::is_directory(path));
   EXPECT_TRUE(Temporaries(folder).empty());
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"show.FCR"});
@@ -430,7 +438,7 @@ TEST(DiskSave, WriteErrorAfterCreationKeepsTheOldFile) {
     result = SaveCompetitionFile(competition, path, dialogs);
   }
   EXPECT_EQ(result, 0);
-  ExpectSaveErrorShownOnce(dialogs, competition);
+  ExpectSaveErrorShownOnce(dialogs, competition, path, "File too large");
   EXPECT_EQ(ReadWholeFile(path), old);
   EXPECT_TRUE(Temporaries(folder).empty());
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"show.FCR"});

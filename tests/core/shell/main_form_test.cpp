@@ -289,7 +289,10 @@ TEST_F(MainFormTest, FailingBackupReportsOnceAndKeepsTheLastGoodTime) {
   platform.clock.Set({2026, 4, 18, 9, 31, 0});
   form.BackupTimerTick();
   form.BackupTimerTick();
-  EXPECT_EQ(platform.dialogs.CountShown("Save Error", "Unable to save Files"), 1) << "then the status line";
+  EXPECT_EQ(platform.dialogs.CountShown("Save Error", "Unable to save Files\n" + folder.File("missing-folder/show.BAK") +
+                                                          ": No such file or directory"),
+            1)
+      << "then the status line";
   EXPECT_EQ(competition.state.LastBackupText, good);
 }
 
@@ -346,7 +349,8 @@ TEST_F(MainFormTest, FailedSaveKeepsTheDataUnsaved) {
   competition.state.UnsavedData = true;
   competition.state.CurrentFileName = folder.File("no-such-folder/show.FCR");
   form.Run(Command::Save);
-  EXPECT_EQ(Only(), (Shown{Kind::Information, "Save Error", "Unable to save Files"}));
+  EXPECT_EQ(Only(), (Shown{Kind::Information, "Save Error",
+                           "Unable to save Files\n" + folder.File("no-such-folder/show.FCR") + ": No such file or directory"}));
   EXPECT_TRUE(competition.state.UnsavedData);
   EXPECT_TRUE(competition.state.LastSaveTime.empty());
 }
@@ -422,7 +426,9 @@ TEST_F(MainFormTest, OpenStopsWhenTheWantedSaveFails) {
   competition.state.UnsavedData = true;
   platform.dialogs.Answer(true);
   form.Run(Command::Open);
-  EXPECT_EQ(platform.dialogs.CountShown("Save Error", "Unable to save Files"), 1);
+  EXPECT_EQ(platform.dialogs.CountShown(
+                "Save Error", "Unable to save Files\n" + folder.File("gone/show.FCR") + ": No such file or directory"),
+            1);
   EXPECT_EQ(platform.dialogs.CountShown("Save", "File Saved"), 0);
   EXPECT_EQ(competition.CompetitorList.Count(), 1) << "nothing may be thrown away";
   EXPECT_TRUE(competition.state.UnsavedData);
