@@ -12,6 +12,7 @@
 #include "commands/lists_command.h"
 #include "commands/report_command.h"
 #include "exit_status.h"
+#include "platform/clock.h"
 
 namespace quenchel {
 
@@ -59,7 +60,8 @@ int RunLists(const CommandArguments& args, std::ostream& out, std::ostream& err)
 }
 
 int RunConvert(const CommandArguments& args, std::ostream& /*out*/, std::ostream& err) {
-  return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err);
+  const SystemClock clock;
+  return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err, clock);
 }
 
 const std::array<CliCommand, 3>& OwnCommands() {

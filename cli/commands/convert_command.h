@@ -10,6 +10,8 @@
 
 namespace quenchel {
 
+class Clock;
+
 struct ConvertRequest {
   std::string input;
   std::string output;
@@ -19,8 +21,9 @@ struct ConvertRequest {
 };
 
 // Messages go to `err`. Answers kExitFailure when IN cannot be read (OUT is not touched)
-// or OUT cannot be written (any earlier OUT is left as it was).
-int RunConvertCommand(const ConvertRequest& request, std::ostream& err,
+// or OUT cannot be written (any earlier OUT is left as it was). With `upgrade`, a version
+// "1" OUT that is replaced is first kept as a generation (named by `clock`).
+int RunConvertCommand(const ConvertRequest& request, std::ostream& err, const Clock& clock,
                       FileWriter& writer = DefaultFileWriter());
 
 }  // namespace quenchel

@@ -496,13 +496,19 @@ void TMainForm::OpenOldFileFlow() {
   ShowActiveClass(state.ActiveClass);
 }
 
-std::string TMainForm::RestoreFolder() const {
+FileDialogRequest TMainForm::RestoreRequest() const {
+  FileDialogRequest request{"Open", "Quenchel Files(*.FCR)|*.BAK|Any file|*.*", "BAK", InitialFolder(), ""};
   const std::string& current = competition_.state.CurrentFileName;
   std::error_code error;
-  if (!current.empty() && !std::filesystem::exists(BackupFileName(current), error) &&
-      std::filesystem::is_directory(GenerationFolder(current), error))
-    return GenerationFolder(current).string();
-  return InitialFolder();
+  if (current.empty() || std::filesystem::exists(BackupFileName(current), error)) return request;
+  // No backup beside the file: offer its kept copies, the newest chosen.
+  const std::vector<std::filesystem::path> kept = Generations(current);
+  if (kept.empty()) return request;
+  request.filter = "Backup copies(*.FCR)|*.FCR|" + request.filter;
+  request.defaultExtension = "FCR";
+  request.initialFolder = GenerationFolder(current).string();
+  request.fileName = kept.front().filename().string();
+  return request;
 }
 
 void TMainForm::RestoreFlow() {
@@ -515,11 +521,10 @@ void TMainForm::RestoreFlow() {
   const std::string_view question =
       state.UnsavedData ? "Current File Open with UNSAVED data - Save?" : "Current File Open - Save?";
   if (!OfferSaveBeforeReplacing(question)) return;
-  const std::string folder = RestoreFolder();
+  const FileDialogRequest request = RestoreRequest();
   ClearAllData();
   dialogs.ShowInfo("Restore File", "The backup file has the same name but has '.BAK'");
-  const std::optional<std::string> chosen =
-      platform_.files.OpenFile({"Open", "Quenchel Files(*.FCR)|*.BAK|Any file|*.*", "BAK", folder, ""});
+  const std::optional<std::string> chosen = platform_.files.OpenFile(request);
   if (!chosen) {
     // Nothing was restored: the competition is empty and has no file name.
     ShowActiveClass(state.ActiveClass);

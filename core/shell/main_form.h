@@ -125,7 +125,9 @@ class TMainForm final : public Form {
   // holds it, asks whether to go on read-only. False when the user declined.
   bool ClaimFile(const std::string& path);
   void RememberOnDisk(const std::string& path);
-  std::string RestoreFolder() const;
+  // Restore's open dialog: the .BAK beside the file, or, when it is missing, the file's
+  // kept copies with the newest chosen.
+  FileDialogRequest RestoreRequest() const;
   void BackupFailed(const std::string& backupPath, const std::string& writerError);
   void Changed();
   // Commands that open forms (main_form_forms.cpp).

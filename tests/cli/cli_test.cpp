@@ -12,6 +12,7 @@
 
 #include "cli_app.h"
 #include "cli_run.h"
+#include "file/backup_generations.h"
 #include "file/competition_file.h"
 #include "file/file_format.h"
 #include "platform/scripted_dialogs.h"
@@ -195,6 +196,18 @@ TEST_F(CliTest, ConvertOfAVersionOneFileUpgradesOnlyWhenAsked) {
   const CliRun listed = RunTool({"lists", PathOf("new.FCR")});
   EXPECT_EQ(FirstLine(listed.out), "FileFormatVersion\t2");
   EXPECT_NE(listed.out.find(RecordLine({"500", "Ann", "O\\tBrien"})), std::string::npos);
+}
+
+TEST_F(CliTest, UpgradingAVersionOneFileInPlaceKeepsACopyOfItFirst) {
+  const std::string in = SaveSmallCompetition("v1.FCR", "1");
+  const std::string before = ReadFile(in);
+
+  EXPECT_EQ(RunTool({"convert", "--upgrade", in, in}).status, 0);
+
+  EXPECT_EQ(FirstLine(ReadFile(in)), "2");
+  const std::vector<fs::path> kept = Generations(in);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ReadFile(kept.front().string()), before);
 }
 
 TEST_F(CliTest, OldStructureIsReadWithTheOldOptionBeforeOrAfterTheFile) {

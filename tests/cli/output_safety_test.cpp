@@ -100,7 +100,7 @@ TEST_F(OutputSafetyTest, ConvertOnAFullDiskKeepsTheEarlierFile) {
   DiskFileWriter writer(calls);
   std::ostringstream err;
 
-  EXPECT_EQ(RunConvertCommand({show, out}, err, writer), 1);
+  EXPECT_EQ(RunConvertCommand({show, out}, err, SystemClock(), writer), 1);
   EXPECT_EQ(err.str(), "Save Error: Unable to save Files\n" + out + ": No space left on device\n");
   EXPECT_EQ(ReadFile(out), "earlier\n");
   EXPECT_FALSE(HasTemporaries(folder.Path()));

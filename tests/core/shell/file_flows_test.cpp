@@ -236,7 +236,9 @@ TEST_F(FileFlowsTest, FailedSaveAsKeepsTheCaptionOnTheRealFile) {
   OpenSavedAndBackedUp();
   files.answers.push_back(folder.File("no-such-folder/copy.FCR"));
   form.Run(Command::SaveAs);
-  EXPECT_EQ(platform.dialogs.CountShown("Save Error", "Unable to save Files"), 1);
+  EXPECT_EQ(platform.dialogs.CountShown("Save Error", "Unable to save Files\n" + folder.File("no-such-folder/copy.FCR") +
+                                                          ": No such file or directory"),
+            1);
   EXPECT_EQ(competition.state.CurrentFileName, show);
   EXPECT_THAT(form.Caption(), ::testing::EndsWith(show));
 }
@@ -248,7 +250,8 @@ TEST_F(FileFlowsTest, FailingBackupShowsOneBoxThenTheStatusLineUntilItWorksAgain
   const std::string goodBackup = competition.state.LastBackupText;
   writer.full = true;
   for (int tick = 0; tick < 3; ++tick) form.BackupTimerTick();
-  EXPECT_EQ(platform.dialogs.Messages(), (std::vector<Shown>{{Kind::Information, "Save Error", "Unable to save Files"}}));
+  const std::string fullDisk = "Unable to save Files\ncannot write " + folder.File("show.BAK") + ": No space left on device";
+  EXPECT_EQ(platform.dialogs.Messages(), (std::vector<Shown>{{Kind::Information, "Save Error", fullDisk}}));
   EXPECT_THAT(Status(), HasSubstr("Auto Backup failed: "));
   EXPECT_THAT(form.StatusText(), HasSubstr(folder.File("show.BAK")));
   EXPECT_THAT(form.StatusText(), HasSubstr("No space left on device"));
@@ -259,7 +262,7 @@ TEST_F(FileFlowsTest, FailingBackupShowsOneBoxThenTheStatusLineUntilItWorksAgain
   EXPECT_THAT(Status(), ::testing::Not(HasSubstr("failed")));
   writer.full = true;
   form.BackupTimerTick();
-  EXPECT_EQ(platform.dialogs.CountShown("Save Error", "Unable to save Files"), 2) << "a new failure shows again";
+  EXPECT_EQ(platform.dialogs.CountShown("Save Error", fullDisk), 2) << "a new failure shows again";
 }
 
 TEST_F(FileFlowsTest, BackupWaitsWhenTheDiskIsNearlyFull) {
@@ -328,6 +331,8 @@ TEST_F(FileFlowsTest, RestoreOffersTheGenerationsWhenTheBackupIsMissingAndKeepsT
   files.answers.push_back(generation.string());
   form.Run(Command::RestoreAutoBackup);
   EXPECT_EQ(files.requests.back().initialFolder, GenerationFolder(show).string());
+  EXPECT_EQ(files.requests.back().fileName, generation.filename().string());
+  EXPECT_EQ(files.requests.back().filter, "Backup copies(*.FCR)|*.FCR|Quenchel Files(*.FCR)|*.BAK|Any file|*.*");
   EXPECT_EQ(competition.state.CurrentFileName, show);
   EXPECT_EQ(platform.dialogs.CountShown("Restore Complete", show), 1);
   EXPECT_EQ(competition.CompetitorList.Count(), 2);
