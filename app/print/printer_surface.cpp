@@ -38,7 +38,7 @@ bool PrinterSurface::RedirectPdfFile() {
   pdfTarget_ = printer_.outputFileName();
   auto temporary = std::make_unique<QTemporaryFile>(QFileInfo(pdfTarget_).absolutePath() + "/.~qprint-XXXXXX");
   if (!temporary->open()) {
-    lastError_ = QFile::encodeName(pdfTarget_).toStdString() + ": " + temporary->errorString().toStdString();
+    Fail(QFile::encodeName(pdfTarget_).toStdString() + ": " + temporary->errorString().toStdString());
     return false;
   }
   temporary->close();  // the printer writes it by its name
@@ -47,18 +47,23 @@ bool PrinterSurface::RedirectPdfFile() {
   return true;
 }
 
+void PrinterSurface::Fail(std::string error) {
+  lastError_ = std::move(error);
+  if (onFailure) onFailure(lastError_);
+}
+
 void PrinterSurface::MovePdfIntoPlace() {
   if (!pdfTemporary_) return;
   printer_.setOutputFileName(pdfTarget_);
   const std::string target = QFile::encodeName(pdfTarget_).toStdString();
   QFile printed(pdfTemporary_->fileName());
   if (!printed.open(QIODevice::ReadOnly)) {
-    lastError_ = target + ": " + printed.errorString().toStdString();
+    Fail(target + ": " + printed.errorString().toStdString());
   } else {
     const QByteArray bytes = printed.readAll();
     const WriteResult written =
         writer_.WriteWholeFile(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!written.ok) lastError_ = written.error;
+    if (!written.ok) Fail(written.error);
   }
   pdfTemporary_.reset();  // removes the temporary file
 }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 #include <QTemporaryFile>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,9 +33,12 @@ class PrinterSurface final : public QPainterSurface {
   bool Printing() const noexcept { return jobPainter_.isActive(); }
   // Why the last PDF file was not written ("<path>: <cause>"); empty when it was.
   const std::string& LastError() const noexcept { return lastError_; }
+  // Told why, whenever a PDF file could not be written.
+  std::function<void(const std::string& error)> onFailure;
 
  private:
   bool RedirectPdfFile();
+  void Fail(std::string error);
   void MovePdfIntoPlace();
 
   QPrinter& printer_;

@@ -8,6 +8,11 @@ ProgramPrinting::ProgramPrinting(Competition& competition, QtPlatform& platform)
     : preview(competition, state, platform.dialogs, platform.printing),
       printer(platform.printing.Printer()),
       dialog(platform.printing.Printer()),
-      context{competition, state, platform.dialogs, platform.printing, platform.clock, preview, printer} {}
+      context{competition, state, platform.dialogs, platform.printing, platform.clock, preview, printer} {
+  Dialogs& dialogs = platform.dialogs;
+  printer.onFailure = [&dialogs](const std::string& error) {
+    dialogs.ShowInfo("Print Error", "Unable to write the printed file\n" + error);
+  };
+}
 
 }  // namespace quenchel

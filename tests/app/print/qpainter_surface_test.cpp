@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <string>
+#include <vector>
 
 #include "print/printer_surface.h"
 #include "print/qpainter_surface.h"
@@ -253,12 +255,15 @@ class QPainterSurfaceTest : public QObject {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     PrinterSurface surface(printer);
+    std::vector<std::string> told;
+    surface.onFailure = [&told](const std::string& error) { told.push_back(error); };
 
     surface.BeginDocument("Quenchel Document");
     QVERIFY(surface.Printing());
     surface.TextOut(100, 100, "Page 1");
     surface.EndDocument();
     QCOMPARE(surface.LastError(), QFile::encodeName(path).toStdString() + ": is read-only");
+    QCOMPARE(told, std::vector<std::string>{surface.LastError()});
     QFile kept(path);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("earlier pdf\n"));
@@ -270,6 +275,7 @@ class QPainterSurfaceTest : public QObject {
     surface.TextOut(100, 100, "Page 1");
     surface.EndDocument();
     QCOMPARE(surface.LastError(), std::string());
+    QCOMPARE(told.size(), std::size_t{1});
     QCOMPARE(PageObjects(path), 1);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"job.pdf"});
   }
