@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/qt_platform.h"
+#include "platform/termination_signals.h"
 #include "print/print_views.h"
 #include "print/program_printing.h"
 #include "program_options.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
 
+  QuitOnTerminationSignals(&application);
   Competition competition;
   QtPlatform platform;
   TMainForm mainForm(competition, platform.Get(), kDeveloperMode);
