@@ -1,6 +1,7 @@
 #pragma once
-// What every fuzz target requires of a competition it read: saved again, it reads again.
-// A file the program accepts must never turn into one it rejects.
+// What every fuzz target requires of a competition it read: saved, it reads again, and
+// saving what was read then gives the same bytes. A file the program accepts must never
+// turn into one it rejects, nor change when it is only opened and saved.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,10 @@ inline void RequireRoundTrip(Competition& competition) {
   ScriptedDialogs dialogs;
   if (ReadCompetitionText(again, saved, dialogs) != 1) {
     std::fputs("the saved text did not read again\n", stderr);
+    std::abort();
+  }
+  if (CompetitionFileText(again) != saved) {
+    std::fputs("reading the saved text and saving it again changed the bytes\n", stderr);
     std::abort();
   }
 }
