@@ -1,7 +1,9 @@
 #include "file/competition_file.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "file/file_format.h"
 #include "file/line_reader.h"
@@ -99,7 +101,7 @@ class CompetitionReader {
     SectionRecords records;
     const bool complete = ReadRecords(section, list, records);
     // Records read before a failure stay, as the caller decides what to keep.
-    AddSectionRecords(list, records);
+    AddSectionRecords(list, std::move(records));
     return complete;
   }
 
@@ -125,7 +127,7 @@ class CompetitionReader {
         return false;
       }
       if (*line != section.recordLine) continue;
-      DSNode& record = records.emplace_back();
+      DSNode& record = *records.emplace_back(std::make_unique<DSNode>());
       for (int cell = 0; cell < kCellLines; ++cell) {
         const std::optional<std::string_view> value = Line(kMaxCellLine, kRecordEnds);
         if (!value) {

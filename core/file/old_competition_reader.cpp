@@ -1,5 +1,7 @@
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "file/file_format.h"
 #include "file/line_reader.h"
@@ -61,7 +63,7 @@ class OldCompetitionReader {
     SectionRecords records;
     const bool complete = ReadRecords(section, list, records);
     // Records read before a failure stay, as the caller decides what to keep.
-    AddSectionRecords(list, records);
+    AddSectionRecords(list, std::move(records));
     return complete;
   }
 
@@ -84,17 +86,17 @@ class OldCompetitionReader {
         return false;
       }
       if (*line != section.recordLine) continue;
-      DSNode record;
+      auto record = std::make_unique<DSNode>();
       for (int cell = 0; cell < cellLines; ++cell) {
         const std::optional<std::string_view> value = Line(kMaxCellLine, kRecordEnds);
         if (!value) return false;
-        record.SetCell(cell, *value);
+        record->SetCell(cell, *value);
       }
-      for (int cell = cellLines; cell < DSNode::kCellCount; ++cell) record.SetCell(cell, ".");
+      for (int cell = cellLines; cell < DSNode::kCellCount; ++cell) record->SetCell(cell, ".");
       if (section.list == ListId::Report)
         for (int extra = 0; extra < 2; ++extra)
           if (!Line(kMaxTextLine, kRecordEnds)) return false;
-      records.push_back(record);
+      records.push_back(std::move(record));
     }
   }
 

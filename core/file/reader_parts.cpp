@@ -35,27 +35,28 @@ bool ReadCommonHeader(LineReader& lines, Competition& competition) {
 
 bool InOrder(const SectionRecords& records) {
   for (std::size_t i = 1; i < records.size(); ++i) {
-    const DSList::SortKey before(records[i - 1].Cell(0));
-    const DSList::SortKey after(records[i].Cell(0));
+    const DSList::SortKey before(records[i - 1]->Cell(0));
+    const DSList::SortKey after(records[i]->Cell(0));
     if (DSList::IsGreater(before, after) && !DSList::IsGreater(after, before)) return false;
   }
   return true;
 }
 
-void AddSectionRecords(DSList& list, const SectionRecords& records) {
+void AddSectionRecords(DSList& list, SectionRecords records) {
   if (!list.Empty()) {
     // Records read into a list that already holds some go where AddSorted puts them.
-    for (const DSNode& record : records) list.AddSorted(record);
+    for (const auto& record : records) list.AddSorted(*record);
     return;
   }
   if (InOrder(records)) {
-    for (const DSNode& record : records) list.Append(record);
+    for (auto& record : records) list.Append(std::move(record));
     return;
   }
   std::vector<std::string_view> keys;
   keys.reserve(records.size());
-  for (const DSNode& record : records) keys.push_back(record.Cell(0));
-  for (const std::size_t index : AddSortedOrder(keys)) list.Append(records[index]);
+  for (const auto& record : records) keys.push_back(record->Cell(0));
+  const std::vector<std::size_t> order = AddSortedOrder(keys);
+  for (const std::size_t index : order) list.Append(std::move(records[index]));
 }
 
 // --- why a read stopped ---------------------------------------------------------------------

@@ -1,9 +1,10 @@
 #pragma once
 // Pieces shared by the two competition file readers.
 
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/record.h"
 
@@ -18,15 +19,15 @@ class LineReader;
 // printed font, label layout. False when a line cannot be read.
 bool ReadCommonHeader(LineReader& lines, Competition& competition);
 
-// The records of one section in file order, gathered before they are placed. A deque,
-// as records are never moved once made.
-using SectionRecords = std::deque<DSNode>;
+// The records of one section in file order, gathered before they are placed; the list
+// takes them over without copying.
+using SectionRecords = std::vector<std::unique_ptr<DSNode>>;
 
 // Adds the records of one section, in file order, to its list. A list that held nothing
 // before takes a section whose neighbouring records are all in order (InOrder) as it
 // stands, so a file read and saved again keeps its bytes; any other section is placed
 // exactly as adding each record with AddSorted would place it.
-void AddSectionRecords(DSList& list, const SectionRecords& records);
+void AddSectionRecords(DSList& list, SectionRecords records);
 // True unless some record is greater than its successor under the successor's rule while
 // the successor is not greater than it under its own. A pair each greater than the other
 // under the other's rule (such as "" and "-3") has no order to keep, so it counts as in

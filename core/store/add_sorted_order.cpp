@@ -1,6 +1,8 @@
 #include "store/add_sorted_order.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "store/dslist.h"
@@ -9,36 +11,55 @@ namespace quenchel {
 
 namespace {
 
-using SortKey = DSList::SortKey;
-constexpr std::size_t kNone = SIZE_MAX;
+using Index = std::uint32_t;
+constexpr Index kNone = UINT32_MAX;
+
+// A key reduced to two integers: the number it reads and the rank of its text among all
+// the keys (equal texts share a rank). Comparing ranks is comparing texts bytewise, so
+// the rule of DSList::IsGreater holds unchanged, without comparing strings in the tree.
+struct RankedKey {
+  long long number;
+  Index textRank;
+};
+
+bool IsGreater(const RankedKey& key, const RankedKey& newKey) noexcept {
+  return newKey.number != 0 ? key.number > newKey.number : key.textRank > newKey.textRank;
+}
+
+std::vector<RankedKey> RankKeys(std::span<const std::string_view> keys) {
+  std::vector<Index> byText(keys.size());
+  std::iota(byText.begin(), byText.end(), Index{0});
+  std::sort(byText.begin(), byText.end(), [&keys](Index a, Index b) { return keys[a] < keys[b]; });
+  std::vector<RankedKey> ranked(keys.size());
+  Index rank = 0;
+  for (std::size_t i = 0; i < byText.size(); ++i) {
+    if (i > 0 && keys[byText[i - 1]] != keys[byText[i]]) ++rank;
+    ranked[byText[i]] = {DSList::SortKey(keys[byText[i]]).number, rank};
+  }
+  return ranked;
+}
 
 // The list as an implicit treap: its in-order walk is the list order, and every subtree
-// knows its record with the largest number and its record with the largest text. Under
-// the numeric rule a subtree holds a record greater than the new key exactly when its
-// largest number is greater, under the text rule exactly when its largest text is, and
-// neither record can be greater when the other rule's record is not; so asking both
-// records is right under either rule, and the first greater record is found by
-// descending the tree.
+// knows the largest number and the largest text rank among its records. Under the
+// numeric rule a subtree holds a record greater than the new key exactly when its largest
+// number is greater, under the text rule exactly when its largest text is; so the first
+// greater record is found by descending the tree.
 class OrderTree {
  public:
-  explicit OrderTree(std::span<const std::string_view> keys) {
-    keys_.reserve(keys.size());
-    nodes_.reserve(keys.size());
-    for (const std::string_view key : keys) keys_.emplace_back(key);
-  }
+  explicit OrderTree(std::span<const std::string_view> keys) : keys_(RankKeys(keys)) { nodes_.reserve(keys.size()); }
 
   // Places record `index` as AddSorted does: before the first greater record, else last.
-  void Insert(std::size_t index) {
-    nodes_.push_back(Node{.priority = NextPriority(), .largestNumber = index, .largestText = index});
-    const auto [before, from] = SplitBeforeFirstGreater(root_, keys_[index]);
-    root_ = Merge(Merge(before, index), from);
+  void Insert(Index index) {
+    const RankedKey& key = keys_[index];
+    nodes_.push_back(Node{.priority = NextPriority(), .largestNumber = key.number, .largestRank = key.textRank});
+    root_ = InsertInto(root_, index);
   }
 
   std::vector<std::size_t> InOrder() const {
     std::vector<std::size_t> order;
     order.reserve(nodes_.size());
-    std::vector<std::size_t> path;
-    std::size_t node = root_;
+    std::vector<Index> path;
+    Index node = root_;
     while (node != kNone || !path.empty()) {
       for (; node != kNone; node = nodes_[node].left) path.push_back(node);
       node = path.back();
@@ -51,86 +72,92 @@ class OrderTree {
 
  private:
   struct Node {
-    std::uint64_t priority = 0;
-    std::size_t left = kNone;
-    std::size_t right = kNone;
-    std::size_t largestNumber;
-    std::size_t largestText;
+    std::uint32_t priority = 0;
+    Index left = kNone;
+    Index right = kNone;
+    long long largestNumber;
+    Index largestRank;
   };
 
-  std::uint64_t NextPriority() noexcept {
-    // splitmix64: a fixed seed keeps runs repeatable; the shape only affects speed.
-    std::uint64_t z = (seed_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
+  std::uint32_t NextPriority() noexcept {
+    // xorshift32: a fixed seed keeps runs repeatable; the shape only affects speed.
+    seed_ ^= seed_ << 13;
+    seed_ ^= seed_ >> 17;
+    seed_ ^= seed_ << 5;
+    return seed_;
   }
 
-  bool HoldsGreater(std::size_t subtree, const SortKey& newKey) const noexcept {
+  bool HoldsGreater(Index subtree, const RankedKey& newKey) const noexcept {
     if (subtree == kNone) return false;
     const Node& node = nodes_[subtree];
-    return DSList::IsGreater(keys_[node.largestNumber], newKey) || DSList::IsGreater(keys_[node.largestText], newKey);
+    return IsGreater(RankedKey{node.largestNumber, node.largestRank}, newKey);
   }
 
-  void Update(std::size_t index) noexcept {
+  void Update(Index index) noexcept {
     Node& node = nodes_[index];
-    node.largestNumber = node.largestText = index;
-    for (const std::size_t child : {node.left, node.right}) {
+    node.largestNumber = keys_[index].number;
+    node.largestRank = keys_[index].textRank;
+    for (const Index child : {node.left, node.right}) {
       if (child == kNone) continue;
-      const Node& sub = nodes_[child];
-      if (keys_[sub.largestNumber].number > keys_[node.largestNumber].number) node.largestNumber = sub.largestNumber;
-      if (keys_[sub.largestText].text > keys_[node.largestText].text) node.largestText = sub.largestText;
+      node.largestNumber = std::max(node.largestNumber, nodes_[child].largestNumber);
+      node.largestRank = std::max(node.largestRank, nodes_[child].largestRank);
     }
   }
 
   // Splits a subtree into the records before its first record greater than `newKey` and
   // the records from that one on.
-  std::pair<std::size_t, std::size_t> SplitBeforeFirstGreater(std::size_t subtree, const SortKey& newKey) {
+  std::pair<Index, Index> SplitBeforeFirstGreater(Index subtree, const RankedKey& newKey) {
     if (subtree == kNone) return {kNone, kNone};
     Node& node = nodes_[subtree];
     if (HoldsGreater(node.left, newKey)) {
       const auto [before, from] = SplitBeforeFirstGreater(node.left, newKey);
-      nodes_[subtree].left = from;
+      node.left = from;
       Update(subtree);
       return {before, subtree};
     }
-    if (DSList::IsGreater(keys_[subtree], newKey)) {
-      const std::size_t before = node.left;
+    if (IsGreater(keys_[subtree], newKey)) {
+      const Index before = node.left;
       node.left = kNone;
       Update(subtree);
       return {before, subtree};
     }
     const auto [before, from] = SplitBeforeFirstGreater(node.right, newKey);
-    nodes_[subtree].right = before;
+    node.right = before;
     Update(subtree);
     return {subtree, from};
   }
 
-  // Joins two subtrees, every record of `first` before every record of `second`.
-  std::size_t Merge(std::size_t first, std::size_t second) {
-    if (first == kNone) return second;
-    if (second == kNone) return first;
-    if (nodes_[first].priority > nodes_[second].priority) {
-      nodes_[first].right = Merge(nodes_[first].right, second);
-      Update(first);
-      return first;
+  // Inserts record `index` into a subtree in one descent: it becomes the root of the
+  // subtree it outranks, which is split around it, and otherwise goes left when the first
+  // greater record is the node or lies before it, right when it lies after.
+  Index InsertInto(Index subtree, Index index) {
+    if (subtree == kNone) return index;
+    const RankedKey& newKey = keys_[index];
+    Node& node = nodes_[subtree];
+    if (nodes_[index].priority > node.priority) {
+      const auto [before, from] = SplitBeforeFirstGreater(subtree, newKey);
+      nodes_[index].left = before;
+      nodes_[index].right = from;
+      Update(index);
+      return index;
     }
-    nodes_[second].left = Merge(first, nodes_[second].left);
-    Update(second);
-    return second;
+    if (HoldsGreater(node.left, newKey) || IsGreater(keys_[subtree], newKey)) node.left = InsertInto(node.left, index);
+    else node.right = InsertInto(node.right, index);
+    Update(subtree);
+    return subtree;
   }
 
-  std::vector<SortKey> keys_;
+  std::vector<RankedKey> keys_;
   std::vector<Node> nodes_;
-  std::size_t root_ = kNone;
-  std::uint64_t seed_ = 0x5EED;
+  Index root_ = kNone;
+  std::uint32_t seed_ = 0x5EEDu;
 };
 
 }  // namespace
 
 std::vector<std::size_t> AddSortedOrder(std::span<const std::string_view> keys) {
   OrderTree tree(keys);
-  for (std::size_t i = 0; i < keys.size(); ++i) tree.Insert(i);
+  for (Index i = 0; i < keys.size(); ++i) tree.Insert(i);
   return tree.InOrder();
 }
 

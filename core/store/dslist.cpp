@@ -166,8 +166,7 @@ DSNode* DSList::FirstGreater(const SortKey& newKey) const {
   return nullptr;
 }
 
-DSNode& DSList::Adopt(const DSNode& record) {
-  auto owned = std::make_unique<DSNode>(record);
+DSNode& DSList::Adopt(std::unique_ptr<DSNode> owned) {
   DSNode& node = *owned;
   node.marked_ = false;
   node.inList_ = true;
@@ -178,7 +177,7 @@ DSNode& DSList::Adopt(const DSNode& record) {
 }
 
 DSNode& DSList::AddSorted(const DSNode& record) {
-  DSNode& node = Adopt(record);
+  DSNode& node = Adopt(std::make_unique<DSNode>(record));
   const SortKey key(node.Cell(0));
   DSNode* successor = nullptr;
   if (boundsKnown_) {
@@ -198,8 +197,10 @@ DSNode& DSList::AddSorted(const DSNode& record) {
   return node;
 }
 
-DSNode& DSList::Append(const DSNode& record) {
-  DSNode& node = Adopt(record);
+DSNode& DSList::Append(const DSNode& record) { return Append(std::make_unique<DSNode>(record)); }
+
+DSNode& DSList::Append(std::unique_ptr<DSNode> record) {
+  DSNode& node = Adopt(std::move(record));
   LinkBefore(node, nullptr);
   IndexInsert(node);
   RaiseKeyBounds(node.Cell(0));

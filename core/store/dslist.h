@@ -68,6 +68,9 @@ class DSList {
   DSNode& AddSorted(const DSNode& record);
   // Stores a copy after the last record, whatever its key. Returns the stored copy.
   DSNode& Append(const DSNode& record);
+  // The same, taking a free-standing record itself instead of a copy (for the file
+  // reader, which makes each record once).
+  DSNode& Append(std::unique_ptr<DSNode> record);
   // Overwrites cells 1..25 of the first record with the same cell 0 and returns it;
   // none found: AddSorted and nullptr.
   DSNode* Update(const DSNode& record);
@@ -126,7 +129,7 @@ class DSList {
   void IndexInsert(DSNode& node);
   void IndexErase(DSNode& node);
   void RaiseKeyBounds(std::string_view key);
-  DSNode& Adopt(const DSNode& record);
+  DSNode& Adopt(std::unique_ptr<DSNode> owned);
   void LinkBefore(DSNode& node, DSNode* successor);
   void Unlink(DSNode& node);
   void AssignOrder(DSNode& node);
