@@ -1,12 +1,18 @@
 // Reading and writing whole competition files of synthetic competitions: N competitors,
-// each entered in 4 of 10 classes (4N score and 4N schedule records).
+// each entered in 4 of 10 classes (4N score and 4N schedule records). Reading score
+// sections whose records are in key order, in reverse order and shuffled shows whether
+// loading stays linear whatever the order of a hand-made or damaged file.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -101,9 +107,55 @@ void BM_SaveCompetitionText(benchmark::State& state) {
   state.counters["records"] = RecordCount(competition);
 }
 
+enum class RecordOrder { InKeyOrder, Reversed, Shuffled };
+
+// A file holding only `count` score records, four classes per competitor number, laid
+// out in the given order.
+const std::string& ScoreFileText(int count, RecordOrder order) {
+  static std::map<std::pair<int, RecordOrder>, std::string> texts;
+  std::string& text = texts[{count, order}];
+  if (!text.empty()) return text;
+  std::vector<DSNode> records;
+  records.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    records.push_back(MakeRecord({std::to_string(500 + i / 4), std::to_string(i % 4 + 1), "7.5", "8.0", "6.5",
+                                  "9.0", "", "", "", "", "", "", "", "", "", "", "", "", "31.0", "Entered"}));
+  if (order == RecordOrder::Reversed) std::reverse(records.begin(), records.end());
+  if (order == RecordOrder::Shuffled) std::shuffle(records.begin(), records.end(), std::mt19937(20240601));
+  Competition competition;
+  for (const DSNode& record : records) competition.ScoreList.Append(record);
+  text = CompetitionFileText(competition);
+  return text;
+}
+
+void BM_LoadScoreRecords(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string& text = ScoreFileText(count, static_cast<RecordOrder>(state.range(1)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto competition = std::make_unique<Competition>();
+    ScriptedDialogs dialogs;
+    state.ResumeTiming();
+    const int loaded = ReadCompetitionText(*competition, text, dialogs);
+    state.PauseTiming();
+    if (loaded != 1 || competition->ScoreList.Count() != count) {
+      state.SkipWithError("the score file did not read back completely");
+      break;
+    }
+    competition.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
 BENCHMARK(BM_LoadCompetitionText)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCompetitionTextFreshMemory)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCompetitionText)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// Arguments: score records, then the order (0 in key order, 1 reversed, 2 shuffled).
+BENCHMARK(BM_LoadScoreRecords)
+    ->ArgsProduct({{20000, 100000}, {0, 1, 2}})
+    ->ArgNames({"records", "order"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quenchel

@@ -1,6 +1,9 @@
 #include "file/competition_file.h"
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "file/file_format.h"
 #include "file/line_reader.h"
@@ -36,12 +39,12 @@ class CompetitionReader {
       : competition_(competition), lines_(text), dialogs_(dialogs) {}
 
   bool Read() {
-    const std::optional<std::string_view> versionLine = lines_.Next(kMaxTextLine);
+    const std::optional<std::string_view> versionLine = Line(kMaxTextLine, kHeaderEnds);
     if (!versionLine) return false;
     const int version = VersionNumber(*versionLine);
     competition_.state.FileFormatVersion = std::to_string(version);
     ShowVersionNotes(version);
-    if (!ReadCommonHeader(lines_, competition_)) return false;
+    if (!ReadCommonHeader(lines_, competition_)) return Stopped(kHeaderEnds);
     if (version > 1 && !ReadWebHeader()) return false;
 
     const int sectionCount = competition_.state.FileFormatVersion == "2" ? kListCount : kVersion1Sections;
@@ -50,7 +53,25 @@ class CompetitionReader {
     return true;
   }
 
+  // Why Read stopped, when it answered false.
+  const ReadStop& Stop() const noexcept { return stop_; }
+
  private:
+  static constexpr std::string_view kHeaderEnds = "the header is complete";
+  static constexpr std::string_view kRecordEnds = "the record is complete";
+
+  bool Stopped(std::string_view expected) {
+    stop_ = LineStop(lines_, expected);
+    return false;
+  }
+
+  // The next line; at a failure the stop is noted with what the file ends before.
+  std::optional<std::string_view> Line(std::size_t limit, std::string_view expected) {
+    std::optional<std::string_view> line = lines_.Next(limit);
+    if (!line) Stopped(expected);
+    return line;
+  }
+
   void ShowVersionNotes(int version) {
     if (version == 0) {
       dialogs_.ShowInfo("Warning", "File version '0' is before 2006 and not a not for the latest version of Quenchel");
@@ -65,7 +86,7 @@ class CompetitionReader {
   bool ReadWebHeader() {
     std::optional<std::string_view> line[12];
     for (auto& value : line)
-      if (!(value = lines_.Next(kMaxTextLine))) return false;
+      if (!(value = Line(kMaxTextLine, kHeaderEnds))) return false;
     Settings& settings = competition_.settings;
     competition_.state.CompetitionTitle = std::string(*line[0]);
     settings.WebFontName = WebSetting(*line[1], "2", "Arial Narrow");
@@ -77,57 +98,80 @@ class CompetitionReader {
 
   bool ReadSection(const SectionFormat& section) {
     DSList& list = competition_.List(section.list);
-    if (!lines_.Next(kMaxTextLine)) return false;  // the section line, recognised by position
+    SectionRecords records;
+    const bool complete = ReadRecords(section, list, records);
+    // Records read before a failure stay, as the caller decides what to keep.
+    AddSectionRecords(list, std::move(records));
+    return complete;
+  }
+
+  bool ReadRecords(const SectionFormat& section, DSList& list, SectionRecords& records) {
+    const std::string sectionEnds = "the section end \"" + std::string(section.endLine) + "\"";
+    if (!Line(kMaxTextLine, sectionEnds)) return false;  // the section line, recognised by position
     if (!section.loadingStart.empty()) competition_.SetStatus(section.loadingStart);
     for (int title = 1; title <= 3; ++title) {
-      const std::optional<std::string_view> caption = lines_.Next(kMaxTextLine);
+      const std::optional<std::string_view> caption = Line(kMaxTextLine, sectionEnds);
       if (!caption) return false;
       list.SetTitle(title, *caption, dialogs_);
     }
 
     const bool limited = section.list == ListId::Competitor;
     int steps = 0;
-    int records = 0;
     while (true) {
-      const std::optional<std::string_view> line = lines_.Next(kMaxTextLine);
+      const std::optional<std::string_view> line = Line(kMaxTextLine, sectionEnds);
       if (!line) return false;
       if (*line == section.endLine) return true;
       // At most 20000 competitor lines (records or stray lines) are examined.
-      if (limited && ++steps > kMaxCompetitorSteps) return false;
-      if (*line != section.recordLine) continue;
-      for (int cell = 0; cell < kCellLines; ++cell) {
-        const std::optional<std::string_view> value = lines_.Next(kMaxCellLine);
-        if (!value) return false;
-        scratch_.SetCell(cell, *value);
+      if (limited && ++steps > kMaxCompetitorSteps) {
+        stop_ = CompetitorLimitStop(lines_);
+        return false;
       }
-      if (section.list == ListId::Report) CorrectReportRecord(scratch_);
+      if (*line != section.recordLine) continue;
+      DSNode& record = *records.emplace_back(std::make_unique<DSNode>());
+      for (int cell = 0; cell < kCellLines; ++cell) {
+        const std::optional<std::string_view> value = Line(kMaxCellLine, kRecordEnds);
+        if (!value) {
+          records.pop_back();
+          return false;
+        }
+        record.SetCell(cell, *value);
+      }
+      if (section.list == ListId::Report) CorrectReportRecord(record);
       if (!section.loadingRecord.empty())
-        competition_.SetStatus(std::string(section.loadingRecord) + std::to_string(records));
-      ++records;
-      list.AddSorted(scratch_);
+        competition_.SetStatus(std::string(section.loadingRecord) + std::to_string(records.size() - 1));
     }
   }
 
   Competition& competition_;
   LineReader lines_;
   Dialogs& dialogs_;
-  DSNode scratch_;
+  ReadStop stop_;
 };
 
 // The readers proper; the callers have already shown "Loading Dynamic Files......".
-int ReadText(Competition& competition, std::string_view text, Dialogs& dialogs) {
-  return FinishReading(competition, CompetitionReader(competition, text, dialogs).Read());
+int ReadText(Competition& competition, std::string_view text, Dialogs& dialogs, std::string_view path) {
+  CompetitionReader reader(competition, text, dialogs);
+  const bool complete = reader.Read();
+  return FinishReading(competition, complete, reader.Stop(), path);
 }
 
-int ReadOldText(Competition& competition, std::string_view text, Dialogs& dialogs) {
-  return FinishReading(competition, ReadOldStructure(competition, text, dialogs));
+int ReadOldText(Competition& competition, std::string_view text, Dialogs& dialogs, std::string_view path) {
+  ReadStop stop;
+  const bool complete = ReadOldStructure(competition, text, dialogs, stop);
+  return FinishReading(competition, complete, stop, path);
+}
+
+// A file that cannot be read: the status line says so and LastFileError says why.
+int Unreadable(Competition& competition, const std::string& fileName) {
+  competition.SetStatus("Unable to Load Files");
+  return FinishReading(competition, false, UnreadableFileStop(fileName), fileName);
 }
 
 }  // namespace
 
 int ReadCompetitionText(Competition& competition, std::string_view text, Dialogs& dialogs) {
   competition.SetStatus("Loading Dynamic Files......");
-  return ReadText(competition, text, dialogs);
+  return ReadText(competition, text, dialogs, "");
 }
 
 int LoadCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs) {
@@ -135,25 +179,21 @@ int LoadCompetitionFile(Competition& competition, const std::string& fileName, D
   const std::optional<std::string> text = ReadWholeFile(fileName);
   if (!text) {
     dialogs.ShowInfo("QUENCHEL File Loading Error", "Unable to find file : " + fileName);
-    competition.SetStatus("Unable to Load Files");
-    return 0;
+    return Unreadable(competition, fileName);
   }
-  return ReadText(competition, *text, dialogs);
+  return ReadText(competition, *text, dialogs, fileName);
 }
 
 int ReadOldCompetitionText(Competition& competition, std::string_view text, Dialogs& dialogs) {
   competition.SetStatus("Loading Dynamic Files......");
-  return ReadOldText(competition, text, dialogs);
+  return ReadOldText(competition, text, dialogs, "");
 }
 
 int LoadOldCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs) {
   competition.SetStatus("Loading Dynamic Files......");
   const std::optional<std::string> text = ReadWholeFile(fileName);
-  if (!text) {
-    competition.SetStatus("Unable to Load Files");
-    return 0;
-  }
-  return ReadOldText(competition, *text, dialogs);
+  if (!text) return Unreadable(competition, fileName);
+  return ReadOldText(competition, *text, dialogs, fileName);
 }
 
 }  // namespace quenchel

@@ -1,10 +1,15 @@
 #include "file/reader_parts.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "file/file_format.h"
 #include "file/line_reader.h"
+#include "store/add_sorted_order.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
 
@@ -26,8 +31,78 @@ bool ReadCommonHeader(LineReader& lines, Competition& competition) {
   return true;
 }
 
-int FinishReading(Competition& competition, bool complete) {
-  if (!complete) return 0;
+// --- placing the records of a section -----------------------------------------------------
+
+bool InOrder(const SectionRecords& records) {
+  for (std::size_t i = 1; i < records.size(); ++i) {
+    const DSList::SortKey before(records[i - 1]->Cell(0));
+    const DSList::SortKey after(records[i]->Cell(0));
+    if (DSList::IsGreater(before, after) && !DSList::IsGreater(after, before)) return false;
+  }
+  return true;
+}
+
+void AddSectionRecords(DSList& list, SectionRecords records) {
+  if (!list.Empty()) {
+    // Records read into a list that already holds some go where AddSorted puts them.
+    for (const auto& record : records) list.AddSorted(*record);
+    return;
+  }
+  if (InOrder(records)) {
+    for (auto& record : records) list.Append(std::move(record));
+    return;
+  }
+  std::vector<std::string_view> keys;
+  keys.reserve(records.size());
+  for (const auto& record : records) keys.push_back(record->Cell(0));
+  const std::vector<std::size_t> order = AddSortedOrder(keys);
+  for (const std::size_t index : order) list.Append(std::move(records[index]));
+}
+
+// --- why a read stopped ---------------------------------------------------------------------
+
+ReadStop LineStop(const LineReader& lines, std::string_view expected) {
+  if (lines.StopReason() == LineReader::Stop::LongLine)
+    return {lines.LineNumber(), "the line is longer than " + std::to_string(lines.BrokenLimit()) + " characters"};
+  if (lines.LineNumber() == 0) return {0, "the file is empty"};
+  return {lines.LineNumber(), "the file ends before " + std::string(expected)};
+}
+
+ReadStop CompetitorLimitStop(const LineReader& lines) {
+  return {lines.LineNumber(), "more than " + std::to_string(kMaxCompetitorSteps) + " competitor lines"};
+}
+
+ReadStop UnreadableFileStop(const std::string& path) {
+  // Opened again only to learn the system's reason.
+  int error = 0;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    error = EISDIR;
+  } else {
+    errno = 0;
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) std::fclose(file);
+    else error = errno;
+  }
+  const std::string reason = error != 0 ? std::generic_category().message(error) : "a read error";
+  return {0, "the file cannot be read (" + reason + ")"};
+}
+
+std::string FileErrorText(std::string_view path, int line, std::string_view cause) {
+  std::string text(path);
+  if (line > 0) {
+    if (!text.empty()) text += ", ";
+    text += "line " + std::to_string(line);
+  }
+  if (!text.empty()) text += ": ";
+  return text.append(cause);
+}
+
+int FinishReading(Competition& competition, bool complete, const ReadStop& stop, std::string_view path) {
+  if (!complete) {
+    competition.state.LastFileError = FileErrorText(path, stop.line, stop.cause);
+    return 0;
+  }
+  competition.state.LastFileError.clear();
   competition.state.UnsavedData = false;
   competition.SetStatus("");
   return 1;

@@ -149,44 +149,61 @@ void DSList::Unlink(DSNode& node) {
 
 // --- insertion -------------------------------------------------------------------------
 
-DSNode* DSList::FirstGreater(std::string_view key) const {
-  const long long number = ReadLong(key);
-  if (number != 0) {
-    for (DSNode* node = head_; node != nullptr; node = node->next_)
-      if (ReadLong(node->Cell(0)) > number) return node;
-  } else {
-    for (DSNode* node = head_; node != nullptr; node = node->next_)
-      if (node->Cell(0) > key) return node;  // char_traits<char> compares as unsigned bytes
-  }
+DSList::SortKey::SortKey(std::string_view key) noexcept : text(key), number(ReadLong(key)) {}
+
+bool DSList::IsGreater(const SortKey& key, const SortKey& newKey) noexcept {
+  // char_traits<char> compares as unsigned bytes.
+  return newKey.number != 0 ? key.number > newKey.number : key.text > newKey.text;
+}
+
+bool DSList::IsGreater(std::string_view key, std::string_view newKey) noexcept {
+  return IsGreater(SortKey(key), SortKey(newKey));
+}
+
+DSNode* DSList::FirstGreater(const SortKey& newKey) const {
+  for (DSNode* node = head_; node != nullptr; node = node->next_)
+    if (IsGreater(SortKey(node->Cell(0)), newKey)) return node;
   return nullptr;
 }
 
-DSNode& DSList::AddSorted(const DSNode& record) {
-  auto owned = std::make_unique<DSNode>(record);
+DSNode& DSList::Adopt(std::unique_ptr<DSNode> owned) {
   DSNode& node = *owned;
   node.marked_ = false;
   node.inList_ = true;
   node.owner_ = this;
   node.slot_ = nodes_.size();
   nodes_.push_back(std::move(owned));
+  return node;
+}
 
-  const std::string_view key = node.Cell(0);
-  const long long number = ReadLong(key);
+DSNode& DSList::AddSorted(const DSNode& record) {
+  DSNode& node = Adopt(std::make_unique<DSNode>(record));
+  const SortKey key(node.Cell(0));
   DSNode* successor = nullptr;
   if (boundsKnown_) {
-    const bool sortsLast = number != 0 ? numericKeyBound_ <= number : textKeyBound_ <= key;
+    const bool sortsLast = key.number != 0 ? numericKeyBound_ <= key.number : textKeyBound_ <= key.text;
     if (!sortsLast) {
       successor = FirstGreater(key);
       if (successor == nullptr) {
         // The walk saw every record: the bound is exact now.
-        if (number != 0) numericKeyBound_ = number;
-        else textKeyBound_.assign(key);
+        if (key.number != 0) numericKeyBound_ = key.number;
+        else textKeyBound_.assign(key.text);
       }
     }
   }
   LinkBefore(node, successor);
   IndexInsert(node);
-  RaiseKeyBounds(key);
+  RaiseKeyBounds(key.text);
+  return node;
+}
+
+DSNode& DSList::Append(const DSNode& record) { return Append(std::make_unique<DSNode>(record)); }
+
+DSNode& DSList::Append(std::unique_ptr<DSNode> record) {
+  DSNode& node = Adopt(std::move(record));
+  LinkBefore(node, nullptr);
+  IndexInsert(node);
+  RaiseKeyBounds(node.Cell(0));
   return node;
 }
 

@@ -48,11 +48,29 @@ class DSList {
   // Records whose cells 1 and 5 both equal the pattern's.
   int CountSame(const DSNode& pattern) const;
 
+  // --- the ordering rule ---------------------------------------------------------------
+  // A key as the ordering rule reads it: its text and the number it reads (0 for text).
+  struct SortKey {
+    explicit SortKey(std::string_view key) noexcept;
+    std::string_view text;
+    long long number;
+  };
+  // True when a record keyed `key` is "greater" than a record about to be inserted with
+  // `newKey`. The new key decides the rule: when it reads a number other than 0 the keys
+  // compare as numbers, otherwise bytewise as unsigned characters. The rule is not an
+  // order: each of "" and "-3" is greater than the other under the other's rule.
+  static bool IsGreater(const SortKey& key, const SortKey& newKey) noexcept;
+  static bool IsGreater(std::string_view key, std::string_view newKey) noexcept;
+
   // --- changes -------------------------------------------------------------------------
-  // Inserts a copy before the first record "greater" than it: numerically when the new
-  // key reads a number other than 0, else bytewise; after all records when none is.
-  // Returns the stored copy.
+  // Inserts a copy before the first record greater than it (IsGreater); after all records
+  // when none is. Returns the stored copy.
   DSNode& AddSorted(const DSNode& record);
+  // Stores a copy after the last record, whatever its key. Returns the stored copy.
+  DSNode& Append(const DSNode& record);
+  // The same, taking a free-standing record itself instead of a copy (for the file
+  // reader, which makes each record once).
+  DSNode& Append(std::unique_ptr<DSNode> record);
   // Overwrites cells 1..25 of the first record with the same cell 0 and returns it;
   // none found: AddSorted and nullptr.
   DSNode* Update(const DSNode& record);
@@ -111,12 +129,13 @@ class DSList {
   void IndexInsert(DSNode& node);
   void IndexErase(DSNode& node);
   void RaiseKeyBounds(std::string_view key);
+  DSNode& Adopt(std::unique_ptr<DSNode> owned);
   void LinkBefore(DSNode& node, DSNode* successor);
   void Unlink(DSNode& node);
   void AssignOrder(DSNode& node);
   void Renumber();
   void RebuildIndex();
-  DSNode* FirstGreater(std::string_view key) const;
+  DSNode* FirstGreater(const SortKey& newKey) const;
   static std::string PairKey(std::string_view key0, std::string_view key1);
 
   DSNode* head_ = nullptr;

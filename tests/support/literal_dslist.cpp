@@ -85,4 +85,12 @@ bool LiteralList::SortByCell1(char mode) {
   }
 }
 
+std::vector<std::size_t> AddSortedOrderOf(const std::vector<std::string>& keys) {
+  LiteralList list;
+  for (std::size_t i = 0; i < keys.size(); ++i) list.AddSorted(MakeRecord({keys[i], std::to_string(i)}));
+  std::vector<std::size_t> order;
+  for (const DSNode& record : list.Records()) order.push_back(std::stoul(record.CellString(1)));
+  return order;
+}
+
 }  // namespace quenchel::literal

@@ -4,8 +4,11 @@
 // It is slow on purpose: tests compare DSList against it, and the benchmarks measure
 // DSList's speed-up over it.
 
+#include <cstddef>
 #include <list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/record.h"
 
@@ -33,5 +36,9 @@ class LiteralList {
  private:
   Chain chain_;
 };
+
+// The order in which AddSorted of the literal list leaves records keyed keys[0], keys[1],
+// ... inserted one after another into an empty list (indices into `keys`).
+std::vector<std::size_t> AddSortedOrderOf(const std::vector<std::string>& keys);
 
 }  // namespace quenchel::literal

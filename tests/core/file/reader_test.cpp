@@ -113,6 +113,23 @@ TEST(RoundTrip, LineEndsMakeNoDifference) {
   }
 }
 
+TEST(RoundTrip, ByteOrderMarkAtTheStartIsSkipped) {
+  Competition original;
+  filetest::FillEveryList(original);
+  const std::string text = CompetitionFileText(original);
+  for (const std::string& marked : {"\xEF\xBB\xBF" + text, "\xEF\xBB\xBF" + filetest::WithCrLf(text)}) {
+    Competition loaded;
+    ScriptedDialogs dialogs;
+    ASSERT_EQ(ReadCompetitionText(loaded, marked, dialogs), 1);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(loaded.state.FileFormatVersion, "2");
+    EXPECT_EQ(loaded.state.CompetitionTitle, original.state.CompetitionTitle);
+    EXPECT_EQ(filetest::SettingsTuple(loaded.settings), filetest::SettingsTuple(original.settings));
+    ExpectSameLists(loaded, original);
+    EXPECT_EQ(CompetitionFileText(loaded), text);
+  }
+}
+
 // --- versions --------------------------------------------------------------------------
 
 enum class Notes { None, BeforeDates, Earlier };

@@ -440,7 +440,8 @@ TEST_F(MainFormTest, OpenOfADamagedFileReportsAndEmptiesEverything) {
   std::ofstream(path) << "2\n0\n0\n500\n";
   platform.files.Choose(path);
   form.Run(Command::Open);
-  EXPECT_EQ(Only(), (Shown{Kind::Information, "File Load Error", "Unable to Load file! "}));
+  EXPECT_EQ(Only(), (Shown{Kind::Information, "File Load Error",
+                           "Unable to Load file! \n" + path + ", line 4: the file ends before the header is complete"}));
   EXPECT_EQ(competition.settings.LowestCompetitorNumber, 500);
   EXPECT_TRUE(competition.state.OpenedFileName.empty());
   EXPECT_TRUE(competition.state.CurrentFileName.empty());

@@ -85,6 +85,42 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"DescendingNumbersEachBecomeHead", {"5", "4", "3", "2", "1"}, {"1", "2", "3", "4", "5"}}),
     [](const testing::TestParamInfo<OrderCase>& param) { return std::string(param.param.name); });
 
+struct GreaterCase {
+  std::string_view key;
+  std::string_view newKey;
+  bool greater;
+};
+
+TEST(DSListIsGreater, TheNewKeyChoosesTheRule) {
+  for (const GreaterCase& c : std::vector<GreaterCase>{
+           {"10", "9", true},   {"9", "10", false},  {"A", "5", false}, {"5", "A", false},
+           {"B", "A", true},    {"10", "A", false},  {"7", "7", false}, {" 12", "12a", false},
+           {"-3", "", true},    {"", "-3", true},  // each greater under the other's rule
+           {"0", "-1", true},   {"\xE9", "z", true}}) {
+    SCOPED_TRACE(std::string(c.key) + " vs new " + std::string(c.newKey));
+    EXPECT_EQ(DSList::IsGreater(c.key, c.newKey), c.greater);
+  }
+}
+
+TEST(DSListAppend, StoresACopyLastAndKeepsLookUpsAndOrderRight) {
+  DSList list;
+  const DSNode original = MakeRecord({"10", "ten"});
+  DSNode& stored = list.Append(original);
+  EXPECT_NE(&stored, &original);
+  EXPECT_EQ(stored.Buf(), DSNode::kBufText);
+  list.Append(MakeRecord({"3"}));
+  list.Append(MakeRecord({"b"}));
+  EXPECT_EQ(CellsOf(list), (Keys{"10", "3", "b"}));
+  ExpectConsistentChain(list);
+  EXPECT_EQ(list.FindKey("3"), list.Next(list.First()));
+  EXPECT_EQ(list.FindKey2("10", "ten"), list.First());
+  // AddSorted after appends still walks to the first greater record: the appended keys
+  // count for the numeric and the text bound.
+  AddKeys(list, {"5", "a", "20"});
+  EXPECT_EQ(CellsOf(list), (Keys{"5", "10", "3", "a", "b", "20"}));
+  ExpectConsistentChain(list);
+}
+
 TEST(DSListAddSorted, EqualKeyGoesAfterAllEqualRecordsAndFindReturnsTheOldest) {
   DSList list;
   list.AddSorted(MakeRecord({"7", "first"}));
