@@ -13,7 +13,7 @@ bool OpenCompetition(Competition& competition, const std::string& fileName, File
                          ? LoadOldCompetitionFile(competition, fileName, dialogs)
                          : LoadCompetitionFile(competition, fileName, dialogs);
   if (loaded == 1) return true;
-  dialogs.ShowInfo("File Load Error", "Unable to Load file! ");
+  dialogs.ShowInfo("File Load Error", LoadFailureText(competition));
   competition.ClearAllData();
   return false;
 }

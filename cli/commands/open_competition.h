@@ -15,7 +15,7 @@ enum class FileStructure {
 };
 
 // Empties the competition, then reads the file into it. On failure shows
-// "File Load Error" / "Unable to Load file! " and empties the competition again, so no
+// "File Load Error" / "Unable to Load file! " with where and why reading stopped, and empties the competition again, so no
 // half-read competition remains.
 bool OpenCompetition(Competition& competition, const std::string& fileName, FileStructure structure,
                      Dialogs& dialogs);

@@ -29,6 +29,10 @@ int ReadCompetitionText(Competition& competition, std::string_view text, Dialogs
 
 // Reads the old structure whose records have 25 cell lines.
 int LoadOldCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs);
+
+// The text of the "File Load Error" box after a failed read: "Unable to Load file! ",
+// then, on the next line, where and why reading stopped when the reader said so.
+std::string LoadFailureText(const Competition& competition);
 int ReadOldCompetitionText(Competition& competition, std::string_view text, Dialogs& dialogs);
 
 }  // namespace quenchel

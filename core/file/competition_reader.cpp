@@ -196,4 +196,9 @@ int LoadOldCompetitionFile(Competition& competition, const std::string& fileName
   return ReadOldText(competition, *text, dialogs, fileName);
 }
 
+std::string LoadFailureText(const Competition& competition) {
+  const std::string& cause = competition.state.LastFileError;
+  return cause.empty() ? std::string("Unable to Load file! ") : "Unable to Load file! \n" + cause;
+}
+
 }  // namespace quenchel

@@ -452,8 +452,7 @@ int TMainForm::ReadFile(const std::string& path, bool oldStructure, const std::s
 bool TMainForm::ReadChosenFile(const std::string& path, bool oldStructure, const std::string& competitionFile) {
   const int read = ReadFile(path, oldStructure, competitionFile);
   if (read == 0) {
-    const std::string& cause = competition_.state.LastFileError;
-    platform_.dialogs.ShowInfo("File Load Error", cause.empty() ? "Unable to Load file! " : "Unable to Load file! \n" + cause);
+    platform_.dialogs.ShowInfo("File Load Error", LoadFailureText(competition_));
   }
   return read == 1;
 }

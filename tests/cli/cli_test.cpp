@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -139,18 +140,25 @@ TEST_F(CliTest, ListsOfAnUnreadableFileFailsWithTheOpenCommandsMessages) {
   const std::string whole = ReadFile(SaveSmallCompetition("whole.FCR"));
   WriteFile(damaged, whole.substr(0, whole.size() / 2));
   const std::string loadError = "File Load Error: Unable to Load file! \n";
+  const std::string cannotRead = missing + ": the file cannot be read (No such file or directory)\n";
+  // The cause names the last line the damaged file has.
+  const std::string cut = whole.substr(0, whole.size() / 2);
+  const auto lines = std::count(cut.begin(), cut.end(), '\n') + (cut.back() == '\n' ? 0 : 1);
+  const std::string endsEarly =
+      damaged + ", line " + std::to_string(lines) + ": the file ends before the section end \"End RepField\"\n";
 
   struct Case {
     std::vector<std::string> args;
     std::string err;
   };
   const Case cases[] = {
-      {{"lists", missing}, "QUENCHEL File Loading Error: Unable to find file : " + missing + "\n" + loadError},
-      {{"lists", damaged}, loadError},
+      {{"lists", missing},
+       "QUENCHEL File Loading Error: Unable to find file : " + missing + "\n" + loadError + cannotRead},
+      {{"lists", damaged}, loadError + endsEarly},
       // The old-structure reader shows nothing of its own.
-      {{"lists", "--old", missing}, loadError},
+      {{"lists", "--old", missing}, loadError + cannotRead},
       {{"convert", missing, PathOf("out.FCR")},
-       "QUENCHEL File Loading Error: Unable to find file : " + missing + "\n" + loadError},
+       "QUENCHEL File Loading Error: Unable to find file : " + missing + "\n" + loadError + cannotRead},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[1]);

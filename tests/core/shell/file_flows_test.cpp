@@ -226,10 +226,9 @@ TEST_F(FileFlowsTest, FailedOpenNamesTheCauseAfterTheMessage) {
   const std::string damaged = folder.File("damaged.FCR");
   std::ofstream(damaged) << "2\n0\n0\n500\n";
   Open(damaged);
-  const std::string& cause = competition.state.LastFileError;
   EXPECT_EQ(platform.dialogs.Messages(),
             (std::vector<Shown>{{Kind::Information, "File Load Error",
-                                 cause.empty() ? "Unable to Load file! " : "Unable to Load file! \n" + cause}}));
+                                 "Unable to Load file! \n" + damaged + ", line 4: the file ends before the header is complete"}}));
 }
 
 TEST_F(FileFlowsTest, FailedSaveAsKeepsTheCaptionOnTheRealFile) {
