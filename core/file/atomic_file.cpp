@@ -256,14 +256,46 @@ bool IsSameFile(const std::string& first, const std::string& second) {
   return fs::equivalent(first, second, error) && !error;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* reason) {
+  const auto fail = [reason](int error) -> std::optional<std::string> {
+    if (reason != nullptr) *reason = std::generic_category().message(error);
+    return std::nullopt;
+  };
+#ifdef _WIN32
   std::error_code error;
-  if (fs::is_directory(path, error)) return std::nullopt;
+  if (fs::is_directory(path, error)) return fail(EISDIR);
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
+  if (!in) return fail(errno != 0 ? errno : EIO);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (in.bad()) return fail(EIO);
   return bytes;
+#else
+  // One open, one size query and as few reads as the file needs: a competition file is
+  // read whole, at the pace of the disk.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return fail(errno);
+  if (S_ISDIR(info.st_mode)) return fail(EISDIR);
+  std::string bytes;
+  std::size_t size = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  bytes.resize(size + 1);  // one byte more shows the end without another call
+  std::size_t done = 0;
+  while (true) {
+    if (done == bytes.size()) bytes.resize(bytes.size() * 2 + 4096);  // it grew while being read
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail(errno);
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
+  return bytes;
+#endif
 }
 
 }  // namespace quenchel

@@ -65,7 +65,8 @@ std::string TemporaryFilePrefix(std::string_view targetFileName);
 // lead there).
 bool IsSameFile(const std::string& first, const std::string& second);
 
-// The whole file as bytes, or nothing when it cannot be opened or read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The whole file as bytes, or nothing when it cannot be opened or read; then `reason`,
+// when given, receives the system's reason ("No such file or directory").
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string* reason = nullptr);
 
 }  // namespace quenchel

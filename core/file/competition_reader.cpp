@@ -162,9 +162,9 @@ int ReadOldText(Competition& competition, std::string_view text, Dialogs& dialog
 }
 
 // A file that cannot be read: the status line says so and LastFileError says why.
-int Unreadable(Competition& competition, const std::string& fileName) {
+int Unreadable(Competition& competition, const std::string& fileName, std::string_view reason) {
   competition.SetStatus("Unable to Load Files");
-  return FinishReading(competition, false, UnreadableFileStop(fileName), fileName);
+  return FinishReading(competition, false, UnreadableFileStop(reason), fileName);
 }
 
 }  // namespace
@@ -176,10 +176,11 @@ int ReadCompetitionText(Competition& competition, std::string_view text, Dialogs
 
 int LoadCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs) {
   competition.SetStatus("Loading Dynamic Files......");
-  const std::optional<std::string> text = ReadWholeFile(fileName);
+  std::string reason;
+  const std::optional<std::string> text = ReadWholeFile(fileName, &reason);
   if (!text) {
     dialogs.ShowInfo("QUENCHEL File Loading Error", "Unable to find file : " + fileName);
-    return Unreadable(competition, fileName);
+    return Unreadable(competition, fileName, reason);
   }
   return ReadText(competition, *text, dialogs, fileName);
 }
@@ -191,8 +192,9 @@ int ReadOldCompetitionText(Competition& competition, std::string_view text, Dial
 
 int LoadOldCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs) {
   competition.SetStatus("Loading Dynamic Files......");
-  const std::optional<std::string> text = ReadWholeFile(fileName);
-  if (!text) return Unreadable(competition, fileName);
+  std::string reason;
+  const std::optional<std::string> text = ReadWholeFile(fileName, &reason);
+  if (!text) return Unreadable(competition, fileName, reason);
   return ReadOldText(competition, *text, dialogs, fileName);
 }
 

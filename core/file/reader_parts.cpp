@@ -1,11 +1,7 @@
 #include "file/reader_parts.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "file/file_format.h"
 #include "file/line_reader.h"
@@ -72,19 +68,8 @@ ReadStop CompetitorLimitStop(const LineReader& lines) {
   return {lines.LineNumber(), "more than " + std::to_string(kMaxCompetitorSteps) + " competitor lines"};
 }
 
-ReadStop UnreadableFileStop(const std::string& path) {
-  // Opened again only to learn the system's reason.
-  int error = 0;
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    error = EISDIR;
-  } else {
-    errno = 0;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) std::fclose(file);
-    else error = errno;
-  }
-  const std::string reason = error != 0 ? std::generic_category().message(error) : "a read error";
-  return {0, "the file cannot be read (" + reason + ")"};
+ReadStop UnreadableFileStop(std::string_view reason) {
+  return {0, "the file cannot be read (" + std::string(reason.empty() ? "a read error" : reason) + ")"};
 }
 
 std::string FileErrorText(std::string_view path, int line, std::string_view cause) {

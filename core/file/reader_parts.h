@@ -46,7 +46,7 @@ ReadStop LineStop(const LineReader& lines, std::string_view expected);
 // The stop when the competitor section has too many lines.
 ReadStop CompetitorLimitStop(const LineReader& lines);
 // The stop when a file cannot be read at all, with the system's reason.
-ReadStop UnreadableFileStop(const std::string& path);
+ReadStop UnreadableFileStop(std::string_view reason);
 
 // The text kept in LastFileError: "show.FCR, line 17: cause", without the path for a
 // text read (empty path) and without the line when none applies.
