@@ -39,12 +39,12 @@ class CompetitionReader {
       : competition_(competition), lines_(text), dialogs_(dialogs) {}
 
   bool Read() {
-    const std::optional<std::string_view> versionLine = Line(kMaxTextLine, kHeaderEnds);
+    const std::optional<std::string_view> versionLine = lines_.Next(kMaxTextLine, kHeaderEnds);
     if (!versionLine) return false;
     const int version = VersionNumber(*versionLine);
     competition_.state.FileFormatVersion = std::to_string(version);
     ShowVersionNotes(version);
-    if (!ReadCommonHeader(lines_, competition_)) return Stopped(kHeaderEnds);
+    if (!ReadCommonHeader(lines_.Lines(), competition_)) return lines_.StopBefore(kHeaderEnds);
     if (version > 1 && !ReadWebHeader()) return false;
 
     const int sectionCount = competition_.state.FileFormatVersion == "2" ? kListCount : kVersion1Sections;
@@ -54,24 +54,9 @@ class CompetitionReader {
   }
 
   // Why Read stopped, when it answered false.
-  const ReadStop& Stop() const noexcept { return stop_; }
+  const ReadStop& Stop() const noexcept { return lines_.Stop(); }
 
  private:
-  static constexpr std::string_view kHeaderEnds = "the header is complete";
-  static constexpr std::string_view kRecordEnds = "the record is complete";
-
-  bool Stopped(std::string_view expected) {
-    stop_ = LineStop(lines_, expected);
-    return false;
-  }
-
-  // The next line; at a failure the stop is noted with what the file ends before.
-  std::optional<std::string_view> Line(std::size_t limit, std::string_view expected) {
-    std::optional<std::string_view> line = lines_.Next(limit);
-    if (!line) Stopped(expected);
-    return line;
-  }
-
   void ShowVersionNotes(int version) {
     if (version == 0) {
       dialogs_.ShowInfo("Warning", "File version '0' is before 2006 and not a not for the latest version of Quenchel");
@@ -86,7 +71,7 @@ class CompetitionReader {
   bool ReadWebHeader() {
     std::optional<std::string_view> line[12];
     for (auto& value : line)
-      if (!(value = Line(kMaxTextLine, kHeaderEnds))) return false;
+      if (!(value = lines_.Next(kMaxTextLine, kHeaderEnds))) return false;
     Settings& settings = competition_.settings;
     competition_.state.CompetitionTitle = std::string(*line[0]);
     settings.WebFontName = WebSetting(*line[1], "2", "Arial Narrow");
@@ -106,11 +91,11 @@ class CompetitionReader {
   }
 
   bool ReadRecords(const SectionFormat& section, DSList& list, SectionRecords& records) {
-    const std::string sectionEnds = "the section end \"" + std::string(section.endLine) + "\"";
-    if (!Line(kMaxTextLine, sectionEnds)) return false;  // the section line, recognised by position
+    const std::string sectionEnds = SectionEndExpected(section.endLine);
+    if (!lines_.Next(kMaxTextLine, sectionEnds)) return false;  // the section line, recognised by position
     if (!section.loadingStart.empty()) competition_.SetStatus(section.loadingStart);
     for (int title = 1; title <= 3; ++title) {
-      const std::optional<std::string_view> caption = Line(kMaxTextLine, sectionEnds);
+      const std::optional<std::string_view> caption = lines_.Next(kMaxTextLine, sectionEnds);
       if (!caption) return false;
       list.SetTitle(title, *caption, dialogs_);
     }
@@ -118,18 +103,17 @@ class CompetitionReader {
     const bool limited = section.list == ListId::Competitor;
     int steps = 0;
     while (true) {
-      const std::optional<std::string_view> line = Line(kMaxTextLine, sectionEnds);
+      const std::optional<std::string_view> line = lines_.Next(kMaxTextLine, sectionEnds);
       if (!line) return false;
       if (*line == section.endLine) return true;
       // At most 20000 competitor lines (records or stray lines) are examined.
       if (limited && ++steps > kMaxCompetitorSteps) {
-        stop_ = CompetitorLimitStop(lines_);
-        return false;
+        return lines_.StopAtCompetitorLimit();
       }
       if (*line != section.recordLine) continue;
       DSNode& record = *records.emplace_back(std::make_unique<DSNode>());
       for (int cell = 0; cell < kCellLines; ++cell) {
-        const std::optional<std::string_view> value = Line(kMaxCellLine, kRecordEnds);
+        const std::optional<std::string_view> value = lines_.Next(kMaxCellLine, kRecordEnds);
         if (!value) {
           records.pop_back();
           return false;
@@ -143,9 +127,8 @@ class CompetitionReader {
   }
 
   Competition& competition_;
-  LineReader lines_;
+  StopNotingLines lines_;
   Dialogs& dialogs_;
-  ReadStop stop_;
 };
 
 // The readers proper; the callers have already shown "Loading Dynamic Files......".

@@ -20,44 +20,26 @@ class OldCompetitionReader {
       : competition_(competition), lines_(text), dialogs_(dialogs) {}
 
   bool Read() {
-    if (!Line(kMaxTextLine, kHeaderEnds)) return false;  // the version line; the version is kept
-    if (!ReadCommonHeader(lines_, competition_)) return Stopped(kHeaderEnds);
-    if (!Line(kMaxTextLine, SectionEnds(Sections()[0]))) return false;  // the competitor section line
+    if (!lines_.Next(kMaxTextLine, kHeaderEnds)) return false;  // the version line; the version is kept
+    if (!ReadCommonHeader(lines_.Lines(), competition_)) return lines_.StopBefore(kHeaderEnds);
+    // The competitor section line.
+    if (!lines_.Next(kMaxTextLine, SectionEndExpected(Sections()[0].endLine))) return false;
     competition_.SetStatus("Loading Competitors");
     for (int i = 0; i < kVersion1Sections; ++i) {
       const SectionFormat& section = Sections()[static_cast<std::size_t>(i)];
       if (!ReadSection(section)) return false;
       if (i + 1 < kVersion1Sections) {
         const SectionFormat& next = Sections()[static_cast<std::size_t>(i + 1)];
-        if (!Line(kMaxTextLine, SectionEnds(next))) return false;  // the next section line
+        if (!lines_.Next(kMaxTextLine, SectionEndExpected(next.endLine))) return false;  // the next section line
         competition_.SetStatus(next.oldLoadingStart);
       }
     }
     return true;
   }
 
-  const ReadStop& Stop() const noexcept { return stop_; }
+  const ReadStop& Stop() const noexcept { return lines_.Stop(); }
 
  private:
-  static constexpr std::string_view kHeaderEnds = "the header is complete";
-  static constexpr std::string_view kRecordEnds = "the record is complete";
-
-  static std::string SectionEnds(const SectionFormat& section) {
-    return "the section end \"" + std::string(section.endLine) + "\"";
-  }
-
-  bool Stopped(std::string_view expected) {
-    stop_ = LineStop(lines_, expected);
-    return false;
-  }
-
-  // The next line; at a failure the stop is noted with what the file ends before.
-  std::optional<std::string_view> Line(std::size_t limit, std::string_view expected) {
-    std::optional<std::string_view> line = lines_.Next(limit);
-    if (!line) Stopped(expected);
-    return line;
-  }
-
   bool ReadSection(const SectionFormat& section) {
     DSList& list = competition_.List(section.list);
     SectionRecords records;
@@ -68,9 +50,9 @@ class OldCompetitionReader {
   }
 
   bool ReadRecords(const SectionFormat& section, DSList& list, SectionRecords& records) {
-    const std::string sectionEnds = SectionEnds(section);
+    const std::string sectionEnds = SectionEndExpected(section.endLine);
     for (int title = 1; title <= 3; ++title) {
-      const std::optional<std::string_view> caption = Line(kMaxTextLine, sectionEnds);
+      const std::optional<std::string_view> caption = lines_.Next(kMaxTextLine, sectionEnds);
       if (!caption) return false;
       list.SetTitle(title, *caption, dialogs_);
     }
@@ -78,32 +60,30 @@ class OldCompetitionReader {
     const int cellLines = section.list == ListId::Team ? 3 : kOldCellLines;
     int steps = 0;
     while (true) {
-      const std::optional<std::string_view> line = Line(kMaxTextLine, sectionEnds);
+      const std::optional<std::string_view> line = lines_.Next(kMaxTextLine, sectionEnds);
       if (!line) return false;
       if (*line == section.endLine) return true;
       if (limited && ++steps > kMaxCompetitorSteps) {
-        stop_ = CompetitorLimitStop(lines_);
-        return false;
+        return lines_.StopAtCompetitorLimit();
       }
       if (*line != section.recordLine) continue;
       auto record = std::make_unique<DSNode>();
       for (int cell = 0; cell < cellLines; ++cell) {
-        const std::optional<std::string_view> value = Line(kMaxCellLine, kRecordEnds);
+        const std::optional<std::string_view> value = lines_.Next(kMaxCellLine, kRecordEnds);
         if (!value) return false;
         record->SetCell(cell, *value);
       }
       for (int cell = cellLines; cell < DSNode::kCellCount; ++cell) record->SetCell(cell, ".");
       if (section.list == ListId::Report)
         for (int extra = 0; extra < 2; ++extra)
-          if (!Line(kMaxTextLine, kRecordEnds)) return false;
+          if (!lines_.Next(kMaxTextLine, kRecordEnds)) return false;
       records.push_back(std::move(record));
     }
   }
 
   Competition& competition_;
-  LineReader lines_;
+  StopNotingLines lines_;
   Dialogs& dialogs_;
-  ReadStop stop_;
 };
 
 }  // namespace

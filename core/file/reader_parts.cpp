@@ -68,6 +68,26 @@ ReadStop CompetitorLimitStop(const LineReader& lines) {
   return {lines.LineNumber(), "more than " + std::to_string(kMaxCompetitorSteps) + " competitor lines"};
 }
 
+std::string SectionEndExpected(std::string_view endLine) {
+  return "the section end \"" + std::string(endLine) + "\"";
+}
+
+std::optional<std::string_view> StopNotingLines::Next(std::size_t limit, std::string_view expected) {
+  std::optional<std::string_view> line = lines_.Next(limit);
+  if (!line) StopBefore(expected);
+  return line;
+}
+
+bool StopNotingLines::StopBefore(std::string_view expected) {
+  stop_ = LineStop(lines_, expected);
+  return false;
+}
+
+bool StopNotingLines::StopAtCompetitorLimit() {
+  stop_ = CompetitorLimitStop(lines_);
+  return false;
+}
+
 ReadStop UnreadableFileStop(std::string_view reason) {
   return {0, "the file cannot be read (" + std::string(reason.empty() ? "a read error" : reason) + ")"};
 }

@@ -2,10 +2,12 @@
 // Pieces shared by the two competition file readers.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "file/line_reader.h"
 #include "store/record.h"
 
 namespace quenchel {
@@ -13,7 +15,6 @@ namespace quenchel {
 class Competition;
 class Dialogs;
 class DSList;
-class LineReader;
 
 // Header lines 2 to 10: active class and report, lowest competitor number, score format,
 // printed font, label layout. False when a line cannot be read.
@@ -45,6 +46,32 @@ struct ReadStop {
 ReadStop LineStop(const LineReader& lines, std::string_view expected);
 // The stop when the competitor section has too many lines.
 ReadStop CompetitorLimitStop(const LineReader& lines);
+// What a read expected when the file ended, for the stop's cause.
+inline constexpr std::string_view kHeaderEnds = "the header is complete";
+inline constexpr std::string_view kRecordEnds = "the record is complete";
+// "the section end \"End Comp\"".
+std::string SectionEndExpected(std::string_view endLine);
+
+// A competition file's lines that note where and why reading stopped: each read names
+// what the file must not end before, and the first failure is kept as the stop.
+class StopNotingLines {
+ public:
+  explicit StopNotingLines(std::string_view text) noexcept : lines_(text) {}
+
+  // The next line of at most `limit` bytes; none at a failure, noted as the stop.
+  std::optional<std::string_view> Next(std::size_t limit, std::string_view expected);
+  // Notes a stop before `expected` at the current line; answers false for the caller.
+  bool StopBefore(std::string_view expected);
+  // Notes the stop of a competitor section with too many lines; answers false.
+  bool StopAtCompetitorLimit();
+  LineReader& Lines() noexcept { return lines_; }
+  const ReadStop& Stop() const noexcept { return stop_; }
+
+ private:
+  LineReader lines_;
+  ReadStop stop_;
+};
+
 // The stop when a file cannot be read at all, with the system's reason.
 ReadStop UnreadableFileStop(std::string_view reason);
 
