@@ -7,6 +7,7 @@
 #include "platform/qt_platform.h"
 #include "platform/termination_signals.h"
 #include "print/print_views.h"
+#include "prompts/prompts_views.h"
 #include "print/program_printing.h"
 #include "program_options.h"
 #include "reports/report_views.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[]) {
   platform.SetParentWindow(&window);
   printing.SetParentWindow(&window);
   RegisterShellViews(platform.forms);
+  RegisterPromptViews(platform.forms);
   RegisterSetupViews(platform.forms);
   RegisterPrintViews(platform.forms);
   RegisterReportViews(platform.forms);

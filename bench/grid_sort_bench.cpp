@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
-#include "print/grid.h"
-#include "print/grid_sort.h"
+#include "store/grid.h"
+#include "store/grid_sort.h"
 #include "support/literal_grid_sort.h"
 
 namespace quenchel {

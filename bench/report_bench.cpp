@@ -20,7 +20,7 @@
 #include "print/print_context.h"
 #include "print/print_state.h"
 #include "print/recording_surface.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "reports/rep_fields.h"
 #include "reports/report_columns.h"
 #include "reports/report_compute.h"

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "platform/text_codec.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/grid_table_model.h"
 
 namespace quenchel {

@@ -1,8 +1,8 @@
 #include "print/grid_table_model.h"
 
 #include "platform/text_codec.h"
-#include "print/grid.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 
 namespace quenchel {
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "print/font_text_measure.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/grid_cell_delegate.h"
 #include "print/grid_cell_style.h"
 #include "print/grid_table_model.h"
-#include "print/grid_utils.h"
+#include "store/grid_utils.h"
 
 namespace quenchel {
 

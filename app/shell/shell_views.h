@@ -1,13 +1,12 @@
 #pragma once
-// The views of the small shared dialogs.
+// The views of the main window's own dialogs.
 
 namespace quenchel {
 
 class QtFormHost;
 
-// Registers the text and number prompts, the question, the about box, the time picker
-// and the date picker. The flash notice is no form: hand ShowFlashNotice (flash_view.h)
-// to QtDialogs::SetFlashPresenter.
+// Registers the about box and the welcome screen. The flash notice is no form: hand
+// ShowFlashNotice (flash_view.h) to QtDialogs::SetFlashPresenter.
 void RegisterShellViews(QtFormHost& host);
 
 }  // namespace quenchel

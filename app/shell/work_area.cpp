@@ -10,7 +10,7 @@
 #include "shell/logical_size.h"
 #include "shell/picture_widget.h"
 #include "shell/pictures.h"
-#include "shell/product.h"
+#include "store/product.h"
 
 namespace quenchel {
 

@@ -13,7 +13,7 @@
 #include "output_guard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "reports/web_page.h"
 #include "store/competition.h"
 

@@ -4,7 +4,7 @@
 
 #include "commands/site_file_names.h"
 #include "reports/web_text.h"
-#include "setup/colour_tables.h"
+#include "store/colour_tables.h"
 #include "store/competition.h"
 #include "store/web_font.h"
 

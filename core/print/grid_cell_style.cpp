@@ -1,7 +1,7 @@
 #include "print/grid_cell_style.h"
 
-#include "print/grid.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 
 namespace quenchel {
 

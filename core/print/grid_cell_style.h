@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "print/rect.h"
+#include "store/rect.h"
 #include "print/surface.h"
 
 namespace quenchel {

@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/print_dialog.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/layout_only_surface.h"
 #include "print/page_list.h"
 #include "print/page_parts.h"

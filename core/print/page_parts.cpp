@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/print_primitives.h"
 #include "print/print_state.h"
 #include "store/competition.h"

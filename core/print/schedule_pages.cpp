@@ -8,7 +8,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/printing.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/layout_only_surface.h"
 #include "print/page_list.h"
 #include "print/page_parts.h"

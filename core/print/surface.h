@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/text_measure.h"
+
 namespace quenchel {
 
 struct SurfaceFont {
@@ -26,13 +28,6 @@ struct Rgb {
 struct Point {
   int x = 0, y = 0;
   bool operator==(const Point&) const = default;
-};
-
-// Measures text in some font; grids fit their columns through it.
-class TextMeasure {
- public:
-  virtual ~TextMeasure() = default;
-  virtual int TextWidth(std::string_view text) const = 0;
 };
 
 class Surface : public TextMeasure {

@@ -8,7 +8,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/platform.h"
 #include "platform/printing.h"
-#include "print/grid_utils.h"
+#include "store/grid_utils.h"
 #include "print/print_context.h"
 #include "print/print_preview_form.h"
 #include "print/print_primitives.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "print/grid.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 #include "reports/rep_fields.h"
 #include "store/cell_text.h"
 #include "store/competition.h"

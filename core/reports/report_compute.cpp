@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "print/grid_utils.h"
+#include "store/grid_utils.h"
 #include "reports/rep_fields.h"
 #include "reports/report_sums.h"
 #include "reports/report_table.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "print/grid.h"
+#include "store/grid.h"
 #include "reports/report_columns.h"
 
 namespace quenchel {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/print_primitives.h"
 #include "print/surface.h"
 #include "reports/rep_fields.h"

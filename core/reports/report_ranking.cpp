@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "print/grid.h"
+#include "store/grid.h"
 #include "reports/rank_order.h"
 #include "store/values.h"
 

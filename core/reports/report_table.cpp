@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "print/grid.h"
+#include "store/grid.h"
 #include "reports/rank_order.h"
 
 namespace quenchel {

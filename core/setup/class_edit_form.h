@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/form_host.h"
-#include "print/grid.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "print/grid.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

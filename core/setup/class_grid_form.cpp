@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "print/grid_utils.h"
+#include "store/grid_utils.h"
 #include "setup/class_lookup.h"
 #include "store/cell_text.h"
 #include "store/competition.h"

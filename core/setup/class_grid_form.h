@@ -10,7 +10,7 @@
 
 #include "platform/form_host.h"
 #include "platform/platform.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "setup/class_edit_form.h"
 
 namespace quenchel {

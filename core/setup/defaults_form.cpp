@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "shell/whole_number.h"
+#include "store/whole_number.h"
 #include "store/competition.h"
 
 namespace quenchel {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/font_dialog.h"
-#include "shell/whole_number.h"
+#include "store/whole_number.h"
 #include "store/competition.h"
 
 namespace quenchel {

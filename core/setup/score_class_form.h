@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/form_host.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/grid_pages.h"
 #include "print/surface.h"
 #include "store/competition.h"

@@ -5,8 +5,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/font_dialog.h"
-#include "setup/colour_tables.h"
-#include "shell/whole_number.h"
+#include "store/colour_tables.h"
+#include "store/whole_number.h"
 #include "store/competition.h"
 #include "store/web_font.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/form_host.h"
-#include "shell/product.h"
+#include "store/product.h"
 
 namespace quenchel {
 

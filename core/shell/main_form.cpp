@@ -9,7 +9,7 @@
 #include "reports/rep_fields.h"
 #include "setup/class_lookup.h"
 #include "shell/backup_names.h"
-#include "shell/product.h"
+#include "store/product.h"
 #include "store/competition.h"
 
 namespace quenchel {

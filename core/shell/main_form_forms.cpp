@@ -13,7 +13,7 @@
 #include "shell/about_form.h"
 #include "shell/main_form.h"
 #include "shell/splash_form.h"
-#include "shell/text_edit_form.h"
+#include "prompts/text_edit_form.h"
 #include "store/competition.h"
 
 namespace quenchel {

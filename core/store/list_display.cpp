@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "print/grid.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 #include "store/dslist.h"
 
 namespace quenchel {

@@ -18,7 +18,7 @@
 #include "pdf/pdf_grid_printer.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "store/competition.h"
 #include "support/failing_file_calls.h"
 #include "support/temp_folder.h"

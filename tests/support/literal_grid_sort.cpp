@@ -1,7 +1,7 @@
 #include "support/literal_grid_sort.h"
 
-#include "print/grid.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 #include "store/values.h"
 
 namespace quenchel::literal {

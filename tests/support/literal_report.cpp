@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
-#include "print/grid.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 #include "reports/rep_fields.h"
 #include "reports/report_columns.h"
 #include "store/cell_text.h"

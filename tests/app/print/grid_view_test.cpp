@@ -11,11 +11,11 @@
 
 #include "platform/scripted_dialogs.h"
 #include "print/font_text_measure.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/grid_cell_delegate.h"
-#include "print/grid_sort.h"
+#include "store/grid_sort.h"
 #include "print/grid_table_model.h"
-#include "print/grid_utils.h"
+#include "store/grid_utils.h"
 #include "print/grid_view.h"
 
 namespace quenchel {

@@ -18,7 +18,7 @@
 #include "platform/clock.h"
 #include "platform/qt_print_dialog.h"
 #include "platform/scripted_platform.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/grid_pages.h"
 #include "print/print_context.h"
 #include "print/print_preview_form.h"

@@ -14,7 +14,7 @@
 #include "shell/main_form.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
-#include "shell/text_edit_form.h"
+#include "prompts/text_edit_form.h"
 #include "shell/welcome_screen.h"
 #include "store/competition.h"
 

@@ -145,7 +145,9 @@ TEST_P(WriterRefuses, TargetAndWritesNothing) {
   EXPECT_EQ(result.error, path + ": " + std::string(c.cause));
   EXPECT_EQ(folder.Entries(), before);
   std::error_code error;
-  if (fs::is_regular_file(path, error)) EXPECT_EQ(ReadWholeFile(path), kOld);
+  if (fs::is_regular_file(path, error)) {
+    EXPECT_EQ(ReadWholeFile(path), kOld);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

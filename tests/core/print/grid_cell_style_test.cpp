@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "print/grid.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 
 namespace quenchel {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/scripted_platform.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/page_list.h"
 #include "print/print_context.h"
 #include "print/print_preview_form.h"

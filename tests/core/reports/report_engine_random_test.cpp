@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_dialogs.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "report_fixture.h"
 #include "reports/rep_fields.h"
 #include "reports/report_columns.h"

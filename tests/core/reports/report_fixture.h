@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_dialogs.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "reports/rep_fields.h"
 #include "store/competition.h"
 

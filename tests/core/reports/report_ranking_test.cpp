@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_dialogs.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "report_fixture.h"
 
 namespace quenchel {

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_dialogs.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "report_fixture.h"
 #include "reports/report_compute.h"
 #include "store/values.h"

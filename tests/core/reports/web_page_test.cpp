@@ -8,9 +8,9 @@
 
 #include "file/atomic_file.h"
 #include "platform/scripted_dialogs.h"
-#include "print/grid.h"
+#include "store/grid.h"
 #include "reports/web_text.h"
-#include "setup/colour_tables.h"
+#include "store/colour_tables.h"
 #include "store/competition.h"
 #include "support/temp_folder.h"
 

@@ -12,11 +12,11 @@
 #include "schedule/schedule_cells.h"
 #include "setup/class_forges_horses.h"
 #include "setup/class_rounds_table.h"
-#include "shell/get_date_form.h"
-#include "shell/get_value_form.h"
-#include "shell/question_radio_form.h"
-#include "shell/text_edit_form.h"
-#include "shell/time_form.h"
+#include "prompts/get_date_form.h"
+#include "prompts/get_value_form.h"
+#include "prompts/question_radio_form.h"
+#include "prompts/text_edit_form.h"
+#include "prompts/time_form.h"
 #include "store/competition.h"
 
 namespace quenchel {

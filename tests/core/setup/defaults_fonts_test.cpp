@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/scripted_platform.h"
-#include "setup/colour_tables.h"
+#include "store/colour_tables.h"
 #include "setup/defaults_form.h"
 #include "setup/print_font.h"
 #include "setup/setup_fonts_form.h"

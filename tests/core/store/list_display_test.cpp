@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "print/grid.h"
+#include "store/grid.h"
 #include "print/surface.h"
 #include "store/dslist.h"
 #include "store/record.h"

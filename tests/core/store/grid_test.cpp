@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/scripted_dialogs.h"
-#include "print/grid.h"
-#include "print/grid_sort.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_sort.h"
+#include "store/grid_utils.h"
 #include "print/surface.h"
 
 namespace quenchel {

@@ -1,4 +1,4 @@
-#include "shell/question_radio_form_view.h"
+#include "prompts/question_radio_form_view.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -9,7 +9,7 @@
 
 #include "platform/text_codec.h"
 #include "shell/dialog_parts.h"
-#include "shell/question_radio_form.h"
+#include "prompts/question_radio_form.h"
 
 namespace quenchel {
 

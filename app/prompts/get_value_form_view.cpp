@@ -1,4 +1,4 @@
-#include "shell/get_value_form_view.h"
+#include "prompts/get_value_form_view.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -9,7 +9,7 @@
 
 #include "platform/text_codec.h"
 #include "shell/dialog_parts.h"
-#include "shell/get_value_form.h"
+#include "prompts/get_value_form.h"
 
 namespace quenchel {
 

@@ -1,4 +1,4 @@
-#include "print/grid_sort.h"
+#include "store/grid_sort.h"
 
 #include <algorithm>
 #include <numeric>
@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "print/grid.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 #include "store/values.h"
 
 namespace quenchel {

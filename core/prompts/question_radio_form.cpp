@@ -1,4 +1,4 @@
-#include "shell/question_radio_form.h"
+#include "prompts/question_radio_form.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "shell/get_value_form.h"
+#include "prompts/get_value_form.h"
 
-#include "shell/whole_number.h"
+#include "store/whole_number.h"
 
 namespace quenchel {
 

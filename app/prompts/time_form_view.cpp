@@ -1,4 +1,4 @@
-#include "shell/time_form_view.h"
+#include "prompts/time_form_view.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -13,7 +13,7 @@
 
 #include "platform/text_codec.h"
 #include "shell/dialog_parts.h"
-#include "shell/time_form.h"
+#include "prompts/time_form.h"
 
 namespace quenchel {
 

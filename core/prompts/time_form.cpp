@@ -1,4 +1,4 @@
-#include "shell/time_form.h"
+#include "prompts/time_form.h"
 
 #include <array>
 #include <cstdio>

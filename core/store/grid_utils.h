@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "print/grid.h"
-#include "print/rect.h"
+#include "store/grid.h"
+#include "store/rect.h"
 
 namespace quenchel {
 

@@ -1,4 +1,4 @@
-#include "shell/whole_number.h"
+#include "store/whole_number.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "shell/get_date_form.h"
+#include "prompts/get_date_form.h"
 
 #include "store/date_values.h"
 #include "store/time_values.h"

@@ -1,4 +1,4 @@
-#include "print/grid.h"
+#include "store/grid.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "print/grid_utils.h"
+#include "store/grid_utils.h"
 
 #include <string>
 #include <utility>
 
-#include "print/surface.h"
+#include "store/text_measure.h"
 
 namespace quenchel {
 

@@ -1,4 +1,4 @@
-#include "shell/get_date_form_view.h"
+#include "prompts/get_date_form_view.h"
 
 #include <QCalendarWidget>
 #include <QDate>
@@ -12,7 +12,7 @@
 
 #include "platform/text_codec.h"
 #include "shell/dialog_parts.h"
-#include "shell/get_date_form.h"
+#include "prompts/get_date_form.h"
 
 namespace quenchel {
 

@@ -1,4 +1,4 @@
-#include "shell/text_edit_form_view.h"
+#include "prompts/text_edit_form_view.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -8,7 +8,7 @@
 
 #include "platform/text_codec.h"
 #include "shell/dialog_parts.h"
-#include "shell/text_edit_form.h"
+#include "prompts/text_edit_form.h"
 
 namespace quenchel {
 

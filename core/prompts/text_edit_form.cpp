@@ -1,4 +1,4 @@
-#include "shell/text_edit_form.h"
+#include "prompts/text_edit_form.h"
 
 namespace quenchel {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/scripted_dialogs.h"
-#include "print/grid.h"
-#include "print/grid_sort.h"
-#include "print/grid_utils.h"
+#include "store/grid.h"
+#include "store/grid_sort.h"
+#include "store/grid_utils.h"
 #include "support/literal_grid_sort.h"
 
 namespace quenchel {

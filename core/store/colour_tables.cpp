@@ -1,4 +1,4 @@
-#include "setup/colour_tables.h"
+#include "store/colour_tables.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,6 @@
+# The seam: the interfaces the logic calls and their scripted versions for tests.
+set(QUENCHEL_CORE_PLATFORM_SOURCES
+  platform/clock.cpp
+  platform/scripted_dialogs.cpp
+  platform/scripted_platform.cpp
+)

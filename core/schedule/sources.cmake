@@ -1,0 +1,5 @@
+# The schedule records and horse feet.
+set(QUENCHEL_CORE_SCHEDULE_SOURCES
+  schedule/horse_feet.cpp
+  schedule/schedule_records.cpp
+)

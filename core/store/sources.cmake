@@ -1,0 +1,19 @@
+# Records, the record lists, the competition, value helpers, the grid type and its utilities.
+set(QUENCHEL_CORE_STORE_SOURCES
+  store/add_sorted_order.cpp
+  store/cell_text.cpp
+  store/colour_tables.cpp
+  store/competition.cpp
+  store/date_values.cpp
+  store/dslist.cpp
+  store/grid.cpp
+  store/grid_sort.cpp
+  store/grid_utils.cpp
+  store/list_display.cpp
+  store/list_headings.cpp
+  store/record.cpp
+  store/time_values.cpp
+  store/values.cpp
+  store/web_font.cpp
+  store/whole_number.cpp
+)
