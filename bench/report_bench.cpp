@@ -20,12 +20,12 @@
 #include "print/print_context.h"
 #include "print/print_state.h"
 #include "print/recording_surface.h"
-#include "store/grid.h"
 #include "reports/rep_fields.h"
 #include "reports/report_columns.h"
 #include "reports/report_compute.h"
 #include "reports/report_page.h"
 #include "store/competition.h"
+#include "store/grid.h"
 #include "support/literal_report.h"
 #include "synthetic_competition.h"
 

@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #include "platform/text_codec.h"
-#include "store/grid.h"
 #include "print/grid_table_model.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 
 #include "print/font_text_measure.h"
-#include "store/grid.h"
 #include "print/grid_cell_delegate.h"
 #include "print/grid_cell_style.h"
 #include "print/grid_table_model.h"
+#include "store/grid.h"
 #include "store/grid_utils.h"
 
 namespace quenchel {

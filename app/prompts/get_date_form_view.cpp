@@ -11,8 +11,8 @@
 #include <chrono>
 
 #include "platform/text_codec.h"
-#include "shell/dialog_parts.h"
 #include "prompts/get_date_form.h"
+#include "shell/dialog_parts.h"
 
 namespace quenchel {
 

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "platform/text_codec.h"
-#include "shell/dialog_parts.h"
 #include "prompts/question_radio_form.h"
+#include "shell/dialog_parts.h"
 
 namespace quenchel {
 

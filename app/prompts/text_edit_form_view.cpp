@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "platform/text_codec.h"
-#include "shell/dialog_parts.h"
 #include "prompts/text_edit_form.h"
+#include "shell/dialog_parts.h"
 
 namespace quenchel {
 

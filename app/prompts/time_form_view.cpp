@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/text_codec.h"
-#include "shell/dialog_parts.h"
 #include "prompts/time_form.h"
+#include "shell/dialog_parts.h"
 
 namespace quenchel {
 

@@ -4,18 +4,18 @@
 #include <filesystem>
 
 #include "cell_escape.h"
+#include "commands/checked_report.h"
 #include "commands/open_competition.h"
 #include "commands/report_site.h"
-#include "commands/checked_report.h"
 #include "console_dialogs.h"
 #include "error_keeping_writer.h"
 #include "exit_status.h"
 #include "output_guard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "store/grid.h"
 #include "reports/web_page.h"
 #include "store/competition.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

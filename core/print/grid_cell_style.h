@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "store/rect.h"
 #include "print/surface.h"
+#include "store/rect.h"
 
 namespace quenchel {
 

@@ -6,12 +6,12 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/print_dialog.h"
-#include "store/grid.h"
 #include "print/layout_only_surface.h"
 #include "print/page_list.h"
 #include "print/page_parts.h"
 #include "print/print_primitives.h"
 #include "print/print_state.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "store/grid.h"
 #include "print/print_primitives.h"
 #include "print/print_state.h"
 #include "store/competition.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

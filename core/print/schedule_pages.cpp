@@ -8,13 +8,13 @@
 
 #include "platform/dialogs.h"
 #include "platform/printing.h"
-#include "store/grid.h"
 #include "print/layout_only_surface.h"
 #include "print/page_list.h"
 #include "print/page_parts.h"
 #include "print/print_primitives.h"
 #include "print/print_state.h"
 #include "store/competition.h"
+#include "store/grid.h"
 #include "store/time_values.h"
 
 namespace quenchel {

@@ -8,7 +8,6 @@
 #include "platform/file_dialogs.h"
 #include "platform/platform.h"
 #include "platform/printing.h"
-#include "store/grid_utils.h"
 #include "print/print_context.h"
 #include "print/print_preview_form.h"
 #include "print/print_primitives.h"
@@ -16,6 +15,7 @@
 #include "reports/report_page.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
+#include "store/grid_utils.h"
 #include "store/values.h"
 
 namespace quenchel {

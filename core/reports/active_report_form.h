@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/form_host.h"
-#include "store/grid.h"
 #include "print/surface.h"
 #include "reports/report_columns.h"
 #include "reports/report_compute.h"
 #include "reports/web_page.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

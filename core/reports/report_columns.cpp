@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "store/grid.h"
-#include "store/grid_utils.h"
 #include "reports/rep_fields.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 #include "store/values.h"
 
 namespace quenchel {

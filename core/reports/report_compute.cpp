@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/dialogs.h"
-#include "store/grid_utils.h"
 #include "reports/rep_fields.h"
 #include "reports/report_sums.h"
 #include "reports/report_table.h"
@@ -16,6 +15,7 @@
 #include "reports/text_hash.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
+#include "store/grid_utils.h"
 
 namespace quenchel {
 namespace {

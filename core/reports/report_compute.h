@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "store/grid.h"
 #include "reports/report_columns.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

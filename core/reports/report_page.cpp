@@ -7,7 +7,6 @@
 
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "store/grid.h"
 #include "print/grid_pages.h"
 #include "print/layout_only_surface.h"
 #include "print/page_list.h"
@@ -16,8 +15,9 @@
 #include "print/print_state.h"
 #include "reports/report_cells.h"
 #include "reports/report_page_metrics.h"
-#include "store/product.h"
 #include "store/competition.h"
+#include "store/grid.h"
+#include "store/product.h"
 
 namespace quenchel {
 namespace {

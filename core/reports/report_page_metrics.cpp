@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "store/grid.h"
 #include "print/print_primitives.h"
 #include "print/surface.h"
 #include "reports/rep_fields.h"
 #include "reports/report_columns.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
+#include "store/grid.h"
 #include "store/values.h"
 
 namespace quenchel {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "store/grid.h"
 #include "reports/rank_order.h"
+#include "store/grid.h"
 #include "store/values.h"
 
 namespace quenchel {

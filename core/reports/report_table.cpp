@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "store/grid.h"
 #include "reports/rank_order.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

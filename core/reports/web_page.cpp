@@ -5,12 +5,12 @@
 
 #include "file/atomic_file.h"
 #include "platform/dialogs.h"
-#include "store/grid.h"
 #include "reports/report_cells.h"
 #include "reports/web_text.h"
 #include "store/colour_tables.h"
-#include "store/product.h"
 #include "store/competition.h"
+#include "store/grid.h"
+#include "store/product.h"
 #include "store/record.h"
 #include "store/web_font.h"
 

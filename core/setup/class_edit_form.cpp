@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "prompts/get_date_form.h"
+#include "prompts/question_radio_form.h"
 #include "schedule/schedule_records.h"
-#include "store/date_values.h"
 #include "setup/class_field_count.h"
 #include "setup/class_forges_horses.h"
 #include "setup/class_form_checks.h"
 #include "setup/class_rounds_table.h"
-#include "prompts/get_date_form.h"
-#include "prompts/question_radio_form.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
+#include "store/date_values.h"
 #include "store/time_values.h"
 
 namespace quenchel {

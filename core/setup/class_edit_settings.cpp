@@ -3,18 +3,18 @@
 #include <optional>
 
 #include "platform/platform.h"
-#include "schedule/schedule_cells.h"
-#include "schedule/schedule_records.h"
-#include "store/date_values.h"
-#include "setup/class_edit_form.h"
-#include "setup/class_forges_horses.h"
-#include "setup/class_rounds_table.h"
 #include "prompts/get_date_form.h"
 #include "prompts/get_value_form.h"
 #include "prompts/text_edit_form.h"
 #include "prompts/time_form.h"
+#include "schedule/schedule_cells.h"
+#include "schedule/schedule_records.h"
+#include "setup/class_edit_form.h"
+#include "setup/class_forges_horses.h"
+#include "setup/class_rounds_table.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
+#include "store/date_values.h"
 
 namespace quenchel {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "store/grid_utils.h"
 #include "setup/class_lookup.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
+#include "store/grid_utils.h"
 #include "store/list_display.h"
 
 namespace quenchel {

@@ -10,8 +10,8 @@
 
 #include "platform/form_host.h"
 #include "platform/platform.h"
-#include "store/grid.h"
 #include "setup/class_edit_form.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

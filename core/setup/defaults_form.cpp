@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "store/whole_number.h"
 #include "store/competition.h"
+#include "store/whole_number.h"
 
 namespace quenchel {
 

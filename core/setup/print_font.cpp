@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/font_dialog.h"
-#include "store/whole_number.h"
 #include "store/competition.h"
+#include "store/whole_number.h"
 
 namespace quenchel {
 

@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "platform/form_host.h"
-#include "store/grid.h"
 #include "print/grid_pages.h"
 #include "print/surface.h"
 #include "store/competition.h"
+#include "store/grid.h"
 
 namespace quenchel {
 

@@ -6,9 +6,9 @@
 #include "platform/dialogs.h"
 #include "platform/font_dialog.h"
 #include "store/colour_tables.h"
-#include "store/whole_number.h"
 #include "store/competition.h"
 #include "store/web_font.h"
+#include "store/whole_number.h"
 
 namespace quenchel {
 

@@ -9,8 +9,8 @@
 #include "reports/rep_fields.h"
 #include "setup/class_lookup.h"
 #include "shell/backup_names.h"
-#include "store/product.h"
 #include "store/competition.h"
+#include "store/product.h"
 
 namespace quenchel {
 

@@ -3,6 +3,7 @@
 #include "file/atomic_file.h"
 #include "print/grid_pages.h"
 #include "print/print_primitives.h"
+#include "prompts/text_edit_form.h"
 #include "reports/active_report_form.h"
 #include "setup/change_class_form.h"
 #include "setup/class_grid_form.h"
@@ -13,7 +14,6 @@
 #include "shell/about_form.h"
 #include "shell/main_form.h"
 #include "shell/splash_form.h"
-#include "prompts/text_edit_form.h"
 #include "store/competition.h"
 
 namespace quenchel {

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
+#include "store/dslist.h"
 #include "store/grid.h"
 #include "store/grid_utils.h"
-#include "store/dslist.h"
 
 namespace quenchel {
 

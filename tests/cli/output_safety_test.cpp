@@ -18,8 +18,8 @@
 #include "pdf/pdf_grid_printer.h"
 #include "platform/clock.h"
 #include "platform/scripted_dialogs.h"
-#include "store/grid.h"
 #include "store/competition.h"
+#include "store/grid.h"
 #include "support/failing_file_calls.h"
 #include "support/temp_folder.h"
 

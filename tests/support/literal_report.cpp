@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
-#include "store/grid.h"
-#include "store/grid_utils.h"
 #include "reports/rep_fields.h"
 #include "reports/report_columns.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
+#include "store/grid.h"
+#include "store/grid_utils.h"
 #include "store/values.h"
 
 namespace quenchel::testsupport {

@@ -11,12 +11,12 @@
 
 #include "platform/scripted_dialogs.h"
 #include "print/font_text_measure.h"
-#include "store/grid.h"
 #include "print/grid_cell_delegate.h"
-#include "store/grid_sort.h"
 #include "print/grid_table_model.h"
-#include "store/grid_utils.h"
 #include "print/grid_view.h"
+#include "store/grid.h"
+#include "store/grid_sort.h"
+#include "store/grid_utils.h"
 
 namespace quenchel {
 

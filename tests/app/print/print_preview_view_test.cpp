@@ -14,11 +14,9 @@
 #include <functional>
 #include <vector>
 
-#include "support/modal_window.h"
 #include "platform/clock.h"
 #include "platform/qt_print_dialog.h"
 #include "platform/scripted_platform.h"
-#include "store/grid.h"
 #include "print/grid_pages.h"
 #include "print/print_context.h"
 #include "print/print_preview_form.h"
@@ -26,6 +24,8 @@
 #include "print/print_state.h"
 #include "print/recording_surface.h"
 #include "store/competition.h"
+#include "store/grid.h"
+#include "support/modal_window.h"
 
 namespace quenchel {
 

@@ -15,11 +15,11 @@
 
 #include "platform/scripted_platform.h"
 #include "print/grid_view.h"
-#include "setup/class_edit_form.h"
 #include "prompts/get_date_form.h"
 #include "prompts/get_value_form.h"
 #include "prompts/question_radio_form.h"
 #include "prompts/time_form.h"
+#include "setup/class_edit_form.h"
 #include "store/competition.h"
 #include "support/modal_window.h"
 

@@ -11,10 +11,10 @@
 
 #include "platform/scripted_platform.h"
 #include "platform/text_codec.h"
+#include "prompts/text_edit_form.h"
 #include "shell/main_form.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
-#include "prompts/text_edit_form.h"
 #include "shell/welcome_screen.h"
 #include "store/competition.h"
 

@@ -9,13 +9,13 @@
 
 #include "platform/clock.h"
 #include "platform/scripted_platform.h"
-#include "store/grid.h"
 #include "print/page_list.h"
 #include "print/print_context.h"
 #include "print/print_preview_form.h"
 #include "print/print_state.h"
 #include "print/recording_surface.h"
 #include "store/competition.h"
+#include "store/grid.h"
 
 namespace quenchel::print_test {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "platform/scripted_platform.h"
-#include "shell/about_form.h"
 #include "prompts/get_date_form.h"
 #include "prompts/get_value_form.h"
 #include "prompts/question_radio_form.h"
 #include "prompts/text_edit_form.h"
 #include "prompts/time_form.h"
+#include "shell/about_form.h"
 
 namespace quenchel {
 namespace {

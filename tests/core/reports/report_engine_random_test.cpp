@@ -17,12 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_dialogs.h"
-#include "store/grid.h"
 #include "report_fixture.h"
 #include "reports/rep_fields.h"
 #include "reports/report_columns.h"
 #include "reports/report_compute.h"
 #include "store/competition.h"
+#include "store/grid.h"
 #include "support/literal_report.h"
 
 namespace quenchel {

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_dialogs.h"
-#include "store/grid.h"
 #include "reports/rep_fields.h"
 #include "store/competition.h"
+#include "store/grid.h"
 
 namespace quenchel::testing {
 

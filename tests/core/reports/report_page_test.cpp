@@ -9,14 +9,14 @@
 #include "platform/clock.h"
 #include "platform/print_dialog.h"
 #include "platform/scripted_platform.h"
-#include "store/grid.h"
 #include "print/page_list.h"
 #include "print/print_context.h"
 #include "print/print_state.h"
 #include "print/recording_surface.h"
+#include "report_fixture.h"
 #include "reports/report_page.h"
 #include "reports/report_page_metrics.h"
-#include "report_fixture.h"
+#include "store/grid.h"
 
 namespace quenchel::testing {
 namespace {

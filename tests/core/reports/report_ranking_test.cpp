@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_dialogs.h"
-#include "store/grid.h"
 #include "report_fixture.h"
+#include "store/grid.h"
 
 namespace quenchel {
 namespace {

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/scripted_dialogs.h"
-#include "store/grid.h"
 #include "report_fixture.h"
 #include "reports/report_compute.h"
+#include "store/grid.h"
 #include "store/values.h"
 #include "support/literal_report.h"
 

@@ -8,10 +8,10 @@
 
 #include "file/atomic_file.h"
 #include "platform/scripted_dialogs.h"
-#include "store/grid.h"
 #include "reports/web_text.h"
 #include "store/colour_tables.h"
 #include "store/competition.h"
+#include "store/grid.h"
 #include "support/temp_folder.h"
 
 namespace quenchel {

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "platform/scripted_platform.h"
-#include "reports/rep_fields.h"
-#include "schedule/schedule_cells.h"
-#include "setup/class_forges_horses.h"
-#include "setup/class_rounds_table.h"
 #include "prompts/get_date_form.h"
 #include "prompts/get_value_form.h"
 #include "prompts/question_radio_form.h"
 #include "prompts/text_edit_form.h"
 #include "prompts/time_form.h"
+#include "reports/rep_fields.h"
+#include "schedule/schedule_cells.h"
+#include "setup/class_forges_horses.h"
+#include "setup/class_rounds_table.h"
 #include "store/competition.h"
 
 namespace quenchel {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/scripted_platform.h"
+#include "prompts/get_date_form.h"
+#include "prompts/question_radio_form.h"
 #include "setup/class_edit_form.h"
 #include "setup/class_grid_form.h"
-#include "prompts/get_date_form.h"
 #include "shell/main_form.h"
-#include "prompts/question_radio_form.h"
 #include "store/competition.h"
 
 namespace quenchel {

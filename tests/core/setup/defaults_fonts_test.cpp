@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/scripted_platform.h"
-#include "store/colour_tables.h"
 #include "setup/defaults_form.h"
 #include "setup/print_font.h"
 #include "setup/setup_fonts_form.h"
+#include "store/colour_tables.h"
 #include "store/competition.h"
 
 namespace quenchel {

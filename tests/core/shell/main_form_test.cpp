@@ -7,12 +7,12 @@
 
 #include "file/competition_file.h"
 #include "platform/scripted_platform.h"
+#include "prompts/text_edit_form.h"
 #include "reports/active_report_form.h"
 #include "reports/rep_fields.h"
 #include "setup/change_class_form.h"
 #include "setup/defaults_form.h"
 #include "setup/setup_fonts_form.h"
-#include "prompts/text_edit_form.h"
 #include "shell/backup_names.h"
 #include "store/competition.h"
 #include "support/temp_folder.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "platform/scripted_dialogs.h"
+#include "print/surface.h"
 #include "store/grid.h"
 #include "store/grid_sort.h"
 #include "store/grid_utils.h"
-#include "print/surface.h"
 
 namespace quenchel {
 namespace {

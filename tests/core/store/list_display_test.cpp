@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "store/grid.h"
 #include "print/surface.h"
 #include "store/dslist.h"
+#include "store/grid.h"
 #include "store/record.h"
 
 namespace quenchel {
