@@ -12,6 +12,7 @@ set(layers
   "file"
   "prompts"
   "print"
+  "forms"
   "setup,scoring,schedule,reports"
   "shell"
 )

@@ -15,4 +15,5 @@ set(QUENCHEL_CORE_REPORTS_SOURCES
   reports/team_member_rows.cpp
   reports/web_page.cpp
   reports/web_text.cpp
+  reports/report_commands.cpp
 )

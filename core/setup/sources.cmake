@@ -14,4 +14,5 @@ set(QUENCHEL_CORE_SETUP_SOURCES
   setup/print_font.cpp
   setup/score_class_form.cpp
   setup/setup_fonts_form.cpp
+  setup/setup_commands.cpp
 )

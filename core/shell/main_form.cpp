@@ -6,9 +6,11 @@
 
 #include "file/backup_generations.h"
 #include "file/competition_file.h"
-#include "reports/rep_fields.h"
+#include "reports/report_commands.h"
 #include "setup/class_lookup.h"
+#include "setup/setup_commands.h"
 #include "shell/backup_names.h"
+#include "shell/waiting_commands.h"
 #include "store/competition.h"
 #include "store/product.h"
 
@@ -71,7 +73,13 @@ class BackupWriter final : public FileWriter {
 }  // namespace
 
 TMainForm::TMainForm(Competition& competition, Platform platform, bool developerMode)
-    : competition_(competition), platform_(platform), developerMode_(developerMode), freeSpace_(FreeBytesOnDiskOf) {}
+    : competition_(competition),
+      platform_(platform),
+      developerMode_(developerMode),
+      services_{competition, platform, nullptr, [this] { ShowActiveClass(competition_.state.ActiveClass); }},
+      freeSpace_(FreeBytesOnDiskOf) {
+  RegisterCommands();
+}
 
 // --- start-up ---------------------------------------------------------------------------
 
@@ -203,99 +211,37 @@ void TMainForm::Changed() {
 // --- commands -----------------------------------------------------------------------------
 
 void TMainForm::Run(Command command) {
-  if (GuardPasses(command)) Execute(command);
+  if (!commands_.Run(command)) NotAvailableYet(command);
   Changed();
-}
-
-bool TMainForm::GuardPasses(Command command) {
-  const Competition& c = competition_;
-  Dialogs& dialogs = platform_.dialogs;
-  const auto refuse = [&dialogs](std::string_view caption, std::string_view text) {
-    dialogs.ShowInfo(caption, text);
-    return false;
-  };
-  switch (command) {
-    case Command::ChangeActiveClass:
-      if (c.ClassList.Empty()) return refuse("Classes", "There are no Classes to Change");
-      return true;
-    case Command::Scores:
-      if (c.ScoreList.Empty()) return refuse("Scores", "No scores found");
-      if (c.ClassList.Empty()) return refuse("Scores", "No Classes defined to enter scores into!");
-      return true;
-    case Command::Schedule:
-      if (c.state.ActiveClass == 0) return refuse("Schedule", "No Active Class");
-      return true;
-    case Command::Labels:
-      if (c.CompetitorList.Empty() || c.ScheduleList.Empty())
-        return refuse("Labels can't yet be provided", "Labels require Competitors or Schedules");
-      return true;
-    case Command::JudgesScoringSheet:
-      if (c.ScheduleList.Empty()) return refuse("Schedules", "No Schedules found");
-      return true;
-    case Command::Reports:
-      if (c.ClassList.Empty()) return refuse("Reports", "No Classes defined to create Reports!");
-      return true;
-    case Command::ActiveReport:
-      if (c.ReportList.Empty()) return refuse("Reports", "There are no Reports");
-      if (!IsReportTrusted(c, c.state.ActiveReport)) return refuse("Report Not Trusted", "Please check at Report");
-      return true;
-    case Command::ChangeActiveReport:
-      if (c.ReportList.Empty()) return refuse("Reports", "There are no Reports");
-      return true;
-    case Command::BatchPrintReports:
-      if (c.ReportList.Empty()) return refuse("Reports", "There are no Reports to add to a Batch");
-      return true;
-    case Command::Competitors:
-      if (c.ClassList.Empty()) return refuse("Advice!", "You must first create a Class");
-      return true;
-    case Command::ScheduleSearch:
-      if (c.ScheduleList.Empty()) return refuse("Schedules", "No Schedules defined");
-      return true;
-    case Command::SwapScoreFields:
-      if (c.state.ActiveClass == 0) return refuse("Class Utilities", "No class found");
-      return true;
-    case Command::ClearData:
-      if (c.state.ActiveClass == 0) return refuse("Clear Data Utility", "No Active Class found");
-      if (c.state.UnsavedData) dialogs.ShowInfo("Warning", "You have unsaved data - You must save before continuing");
-      return true;
-    default:
-      return true;
-  }
 }
 
 void TMainForm::NotAvailableYet(Command command) {
   platform_.dialogs.ShowInfo("Not available yet", PlainCaption(MenuItemFor(command).caption));
 }
 
-void TMainForm::Execute(Command command) {
-  switch (command) {
-    case Command::Open: OpenFlow(); return;
-    case Command::New: NewFlow(); return;
-    case Command::Save: SaveFlow(); return;
-    case Command::SaveAs: SaveAsFlow(); return;
-    case Command::RestoreAutoBackup: RestoreFlow(); return;
-    case Command::Fonts: ChoosePrintFontCommand(); return;
-    case Command::SetupPrinter:
-      if (!platform_.printing.HasPrinter()) platform_.dialogs.ShowInfo("No Printer", "Printer Not Installed");
-      else platform_.printing.ShowPrinterSetup();
-      return;
-    case Command::Exit: exitRequested_ = CloseQuery(); return;
-    case Command::NameOfCompetition: NameOfCompetitionFlow(); return;
-    case Command::Defaults: ShowDefaults(); return;
-    case Command::Schedule: ShowScheduleFonts(); return;  // until the schedule editor exists
-    case Command::DataCheck: competition_.state.DataCheckMode = !competition_.state.DataCheckMode; return;
-    case Command::OpenOldFile: OpenOldFileFlow(); return;
-    case Command::WelcomeScreen: ShowWelcome(); return;
-    case Command::AboutQuenchel: ShowAbout(); return;
-    case Command::TestClassPointers: ShowListInspection(); return;
-    case Command::ActiveReport: ShowActiveReport(); return;
-    case Command::Classes: ShowClassList(); return;
-    case Command::ChangeActiveClass: ShowChangeClass(); return;
-    case Command::Help:
-      platform_.dialogs.ShowInfo("Help", "Help can be found on the START MENU > Program Files > Quenchel");
-      return;
-    default: NotAvailableYet(command); return;
-  }
+void TMainForm::RegisterCommands() {
+  CommandTable& table = commands_;
+  table.Register(Command::Open, [this] { OpenFlow(); });
+  table.Register(Command::New, [this] { NewFlow(); });
+  table.Register(Command::Save, [this] { SaveFlow(); });
+  table.Register(Command::SaveAs, [this] { SaveAsFlow(); });
+  table.Register(Command::RestoreAutoBackup, [this] { RestoreFlow(); });
+  table.Register(Command::OpenOldFile, [this] { OpenOldFileFlow(); });
+  table.Register(Command::Exit, [this] { exitRequested_ = CloseQuery(); });
+  table.Register(Command::NameOfCompetition, [this] { NameOfCompetitionFlow(); });
+  table.Register(Command::SetupPrinter, [this] {
+    if (!platform_.printing.HasPrinter()) platform_.dialogs.ShowInfo("No Printer", "Printer Not Installed");
+    else platform_.printing.ShowPrinterSetup();
+  });
+  table.Register(Command::DataCheck, [this] { competition_.state.DataCheckMode = !competition_.state.DataCheckMode; });
+  table.Register(Command::WelcomeScreen, [this] { ShowWelcome(); });
+  table.Register(Command::AboutQuenchel, [this] { ShowAbout(); });
+  table.Register(Command::Help, [this] {
+    platform_.dialogs.ShowInfo("Help", "Help can be found on the START MENU > Program Files > Quenchel");
+  });
+  RegisterWaitingCommands(table, services_, [this](Command command) { NotAvailableYet(command); });
+  RegisterSetupCommands(table, services_);
+  RegisterReportCommands(table, services_);
 }
 
 bool TMainForm::CloseQuery() {

@@ -13,6 +13,8 @@
 #include "file/atomic_file.h"
 #include "file/file_identity.h"
 #include "file/file_lock.h"
+#include "forms/command_table.h"
+#include "forms/form_services.h"
 #include "platform/form_host.h"
 #include "platform/platform.h"
 #include "shell/main_menu.h"
@@ -63,10 +65,9 @@ class TMainForm final : public Form {
 
   // Connects the print commands to the program's printer, preview and print dialog;
   // until then they find no printer.
-  void ConnectPrinting(const PrintContext& context, PrintDialog& dialog, TPrintPreviewForm& preview) noexcept {
-    printContext_ = &context;
-    printDialog_ = &dialog;
-    preview_ = &preview;
+  void ConnectPrinting(const PrintContext& context, PrintDialog& dialog, TPrintPreviewForm& preview) {
+    printing_.emplace(PrintServices{context, dialog, preview});
+    services_.printing = &*printing_;
   }
 
   // --- events ----------------------------------------------------------------------------
@@ -100,8 +101,9 @@ class TMainForm final : public Form {
   void NameOfCompetitionFlow();
 
  private:
-  bool GuardPasses(Command command);
-  void Execute(Command command);
+  // The main window's own rows of the command table: the file flows and the commands of
+  // the window itself; then the rows of every subsystem.
+  void RegisterCommands();
   void NotAvailableYet(Command command);
   // Offers to save before the competition is replaced; false when the user wanted the
   // data saved and that failed or was cancelled, so the command must stop.
@@ -130,16 +132,9 @@ class TMainForm final : public Form {
   FileDialogRequest RestoreRequest() const;
   void BackupFailed(const std::string& backupPath, const std::string& writerError);
   void Changed();
-  // Commands that open forms (main_form_forms.cpp).
-  void ChoosePrintFontCommand();
-  void ShowDefaults();
-  void ShowScheduleFonts();
+  // The window's own forms (main_form_forms.cpp).
   void ShowWelcome();
   void ShowAbout();
-  void ShowListInspection();
-  void ShowActiveReport();
-  void ShowClassList();
-  void ShowChangeClass();
 
   Competition& competition_;
   Platform platform_;
@@ -147,9 +142,9 @@ class TMainForm final : public Form {
   bool developerItemsVisible_ = false;
   bool firstActivation_ = true;
   bool exitRequested_ = false;
-  const PrintContext* printContext_ = nullptr;
-  PrintDialog* printDialog_ = nullptr;
-  TPrintPreviewForm* preview_ = nullptr;
+  std::optional<PrintServices> printing_;
+  FormServices services_;
+  CommandTable commands_;
   std::string caption_;
   std::string lblCompetition_;
   std::string lblActiveClass_;

@@ -5,17 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quenchel {
+#include "forms/command.h"
 
-enum class Command {
-  Open, New, Save, SaveAs, RestoreAutoBackup, Fonts, SetupPrinter, Exit,
-  ChangeActiveClass, Scores, Schedule, Labels, JudgesScoringSheet,
-  Reports, ActiveReport, ChangeActiveReport, BatchPrintReports,
-  SetupWizard, NameOfCompetition, Classes, Competitors, Teams, Defaults,
-  ScheduleSearch, SwapScoreFields, ClearData, TestClassPointers, DataCheck, OpenOldFile,
-  ExtendedUtilities,
-  WelcomeScreen, AboutQuenchel, Help,
-};
+namespace quenchel {
 
 struct MenuItem {
   std::string_view menu;     // "&File"; '&' marks the accelerator letter

@@ -1,0 +1,43 @@
+#include "reports/report_commands.h"
+
+#include <optional>
+
+#include "file/atomic_file.h"
+#include "forms/command_table.h"
+#include "forms/form_services.h"
+#include "reports/active_report_form.h"
+#include "reports/rep_fields.h"
+#include "store/competition.h"
+
+namespace quenchel {
+namespace {
+
+void ShowActiveReport(const FormServices& services) {
+  std::optional<TActiveReportGridForm::Printing> printing;
+  if (services.printing != nullptr)
+    printing.emplace(TActiveReportGridForm::Printing{services.printing->context, services.printing->dialog,
+                                                     services.printing->preview});
+  Platform platform = services.platform;
+  TActiveReportGridForm form(services.competition, platform, DefaultFileWriter(), printing);
+  form.FormActivate();
+  services.platform.forms.ShowModal(form);
+  form.CancelClick();
+}
+
+}  // namespace
+
+void RegisterReportCommands(CommandTable& commands, const FormServices& services) {
+  const Competition& c = services.competition;
+  Dialogs& dialogs = services.platform.dialogs;
+  commands.Register(
+      Command::ActiveReport,
+      [&c, &dialogs] {
+        if (c.ReportList.Empty()) return Refuse(dialogs, "Reports", "There are no Reports");
+        if (!IsReportTrusted(c, c.state.ActiveReport))
+          return Refuse(dialogs, "Report Not Trusted", "Please check at Report");
+        return true;
+      },
+      [&services] { ShowActiveReport(services); });
+}
+
+}  // namespace quenchel

@@ -1,0 +1,87 @@
+#include "setup/setup_commands.h"
+
+#include "forms/command_table.h"
+#include "forms/form_services.h"
+#include "print/grid_pages.h"
+#include "print/print_primitives.h"
+#include "setup/change_class_form.h"
+#include "setup/class_grid_form.h"
+#include "setup/defaults_form.h"
+#include "setup/print_font.h"
+#include "setup/score_class_form.h"
+#include "setup/setup_fonts_form.h"
+#include "store/competition.h"
+
+namespace quenchel {
+namespace {
+
+// Runs `change` and marks the competition unsaved when it changed a setting: settings
+// travel in the competition file, so a changed one is unsaved data.
+template <typename Change>
+void ChangingSettings(Competition& competition, Change change) {
+  const Settings before = competition.settings;
+  change();
+  if (!(competition.settings == before)) competition.state.UnsavedData = true;
+}
+
+void ActiveClassChanged(const FormServices& services) {
+  if (services.activeClassChanged) services.activeClassChanged();
+}
+
+void ShowChangeClass(const FormServices& services) {
+  // The views activate their forms when they open.
+  TChangeClassForm form(services.competition, services.platform.dialogs,
+                        [&services] { ActiveClassChanged(services); });
+  services.platform.forms.ShowModal(form);
+}
+
+void ShowClassList(const FormServices& services) {
+  TClassGridForm form(services.competition, services.platform, [&services] { ActiveClassChanged(services); });
+  services.platform.forms.ShowModal(form);
+}
+
+void ShowDefaults(const FormServices& services) {
+  TDefaultsForm form(services.competition);
+  form.FormActivate();
+  ChangingSettings(services.competition, [&] { services.platform.forms.ShowModal(form); });
+}
+
+void ChoosePrintFontCommand(const FormServices& services) {
+  ChangingSettings(services.competition, [&] { ChoosePrintFont(services.competition, services.platform.fonts); });
+}
+
+void ShowListInspection(const FormServices& services) {
+  Dialogs& dialogs = services.platform.dialogs;
+  TScoreClassForm form(services.competition, dialogs, services.platform.printing,
+                       [&services, &dialogs](const Grid& grid, const PrintHeadings& headings) {
+                         if (services.printing == nullptr)
+                           dialogs.ShowInfo(kNoPrinterCaption, kNoPrinterText);
+                         else
+                           PrintGridCommand(services.printing->context, services.printing->dialog, grid, headings);
+                       });
+  form.FormActivate();
+  services.platform.forms.ShowModal(form);
+}
+
+}  // namespace
+
+void ShowSetUpFontsForm(const FormServices& services) {
+  TSetUpFontsForm form(services.competition, services.platform.fonts, services.platform.dialogs);
+  form.FormShow();
+  ChangingSettings(services.competition, [&] { services.platform.forms.ShowModal(form); });
+}
+
+void RegisterSetupCommands(CommandTable& commands, const FormServices& services) {
+  const Competition& competition = services.competition;
+  Dialogs& dialogs = services.platform.dialogs;
+  commands.Register(
+      Command::ChangeActiveClass,
+      [&] { return !competition.ClassList.Empty() || Refuse(dialogs, "Classes", "There are no Classes to Change"); },
+      [&services] { ShowChangeClass(services); });
+  commands.Register(Command::Classes, [&services] { ShowClassList(services); });
+  commands.Register(Command::Defaults, [&services] { ShowDefaults(services); });
+  commands.Register(Command::Fonts, [&services] { ChoosePrintFontCommand(services); });
+  commands.Register(Command::TestClassPointers, [&services] { ShowListInspection(services); });
+}
+
+}  // namespace quenchel

@@ -1,0 +1,57 @@
+#include "shell/waiting_commands.h"
+
+#include "forms/command_table.h"
+#include "forms/form_services.h"
+#include "setup/setup_commands.h"
+#include "store/competition.h"
+
+namespace quenchel {
+
+void RegisterWaitingCommands(CommandTable& commands, const FormServices& services,
+                             std::function<void(Command)> notAvailableYet) {
+  const Competition& c = services.competition;
+  Dialogs& dialogs = services.platform.dialogs;
+  const auto waiting = [&commands, notAvailableYet](Command command, CommandTable::Guard guard) {
+    commands.Register(command, std::move(guard), [notAvailableYet, command] { notAvailableYet(command); });
+  };
+
+  waiting(Command::Scores, [&c, &dialogs] {
+    if (c.ScoreList.Empty()) return Refuse(dialogs, "Scores", "No scores found");
+    if (c.ClassList.Empty()) return Refuse(dialogs, "Scores", "No Classes defined to enter scores into!");
+    return true;
+  });
+  // Until the schedule editor exists the command opens the schedule's fonts form, which
+  // the editor will open.
+  commands.Register(
+      Command::Schedule, [&c, &dialogs] { return c.state.ActiveClass != 0 || Refuse(dialogs, "Schedule", "No Active Class"); },
+      [&services] { ShowSetUpFontsForm(services); });
+  waiting(Command::Labels, [&c, &dialogs] {
+    return !(c.CompetitorList.Empty() || c.ScheduleList.Empty()) ||
+           Refuse(dialogs, "Labels can't yet be provided", "Labels require Competitors or Schedules");
+  });
+  waiting(Command::JudgesScoringSheet,
+          [&c, &dialogs] { return !c.ScheduleList.Empty() || Refuse(dialogs, "Schedules", "No Schedules found"); });
+  waiting(Command::Reports, [&c, &dialogs] {
+    return !c.ClassList.Empty() || Refuse(dialogs, "Reports", "No Classes defined to create Reports!");
+  });
+  waiting(Command::ChangeActiveReport,
+          [&c, &dialogs] { return !c.ReportList.Empty() || Refuse(dialogs, "Reports", "There are no Reports"); });
+  waiting(Command::BatchPrintReports, [&c, &dialogs] {
+    return !c.ReportList.Empty() || Refuse(dialogs, "Reports", "There are no Reports to add to a Batch");
+  });
+  waiting(Command::Competitors,
+          [&c, &dialogs] { return !c.ClassList.Empty() || Refuse(dialogs, "Advice!", "You must first create a Class"); });
+  waiting(Command::ScheduleSearch,
+          [&c, &dialogs] { return !c.ScheduleList.Empty() || Refuse(dialogs, "Schedules", "No Schedules defined"); });
+  waiting(Command::SwapScoreFields,
+          [&c, &dialogs] { return c.state.ActiveClass != 0 || Refuse(dialogs, "Class Utilities", "No class found"); });
+  waiting(Command::ClearData, [&c, &dialogs] {
+    if (c.state.ActiveClass == 0) return Refuse(dialogs, "Clear Data Utility", "No Active Class found");
+    if (c.state.UnsavedData) dialogs.ShowInfo("Warning", "You have unsaved data - You must save before continuing");
+    return true;
+  });
+  for (const Command command : {Command::SetupWizard, Command::Teams, Command::ExtendedUtilities})
+    waiting(command, nullptr);
+}
+
+}  // namespace quenchel
