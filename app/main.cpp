@@ -4,19 +4,15 @@
 #include <clocale>
 #include <cstdio>
 
+#include "all_views.h"
 #include "platform/qt_platform.h"
 #include "platform/termination_signals.h"
-#include "print/print_views.h"
 #include "print/program_printing.h"
 #include "program_options.h"
-#include "prompts/prompts_views.h"
-#include "reports/report_views.h"
-#include "setup/setup_views.h"
 #include "shell/flash_view.h"
 #include "shell/main_form.h"
 #include "shell/main_window.h"
 #include "shell/pictures.h"
-#include "shell/shell_views.h"
 #include "store/competition.h"
 
 namespace {
@@ -61,11 +57,7 @@ int main(int argc, char* argv[]) {
   MainWindow window(mainForm, competition, options.files);
   platform.SetParentWindow(&window);
   printing.SetParentWindow(&window);
-  RegisterShellViews(platform.forms);
-  RegisterPromptViews(platform.forms);
-  RegisterSetupViews(platform.forms);
-  RegisterPrintViews(platform.forms);
-  RegisterReportViews(platform.forms);
+  RegisterAllViews(platform.forms);
   platform.dialogs.SetFlashPresenter(&ShowFlashNotice);
 
   const QScreen* screen = window.screen();

@@ -3,7 +3,7 @@
 #   1. dependencies  installs what is missing (scripts/install-deps.sh)
 #   2. main          RelWithDebInfo build with tests and benchmarks; runs ctest
 #                    (benchmarks are built so they keep compiling, not run)
-#   3. sanitize      the core and cli tests again (no window program) with
+#   3. sanitize      every test again, the window tests included (offscreen), with
 #                    AddressSanitizer and UndefinedBehaviorSanitizer
 #   4. fuzz          the libFuzzer targets built with clang, each run for a fixed time
 # Build directories: ${QUENCHEL_BUILD_ROOT:-build}/{main,sanitize,fuzz}.
@@ -76,7 +76,7 @@ ctest --test-dir "$build_root/main" --output-on-failure --no-tests=error -j "$jo
 stage sanitize "AddressSanitizer and UBSan build and ctest in $build_root/sanitize"
 configure "$build_root/sanitize" g++ \
   -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DQUENCHEL_BUILD_TESTS=ON -DQUENCHEL_BUILD_BENCH=OFF \
-  -DQUENCHEL_BUILD_APP=OFF -DQUENCHEL_BUILD_FUZZ=OFF -DQUENCHEL_SANITIZE=ON
+  -DQUENCHEL_BUILD_APP=ON -DQUENCHEL_BUILD_FUZZ=OFF -DQUENCHEL_SANITIZE=ON
 cmake --build "$build_root/sanitize" -j "$jobs"
 ctest --test-dir "$build_root/sanitize" --output-on-failure --no-tests=error -j "$jobs"
 

@@ -12,6 +12,12 @@ void QtFormHost::Register(std::string_view formName, ShowView showView) {
 
 bool QtFormHost::IsRegistered(std::string_view formName) const { return views_.find(formName) != views_.end(); }
 
+std::vector<std::string> QtFormHost::RegisteredNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : views_) names.push_back(entry.first);
+  return names;
+}
+
 ModalResult QtFormHost::ShowModal(Form& form) {
   const auto view = views_.find(form.FormName());
   if (view == views_.end()) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/form_host.h"
 
@@ -23,6 +24,8 @@ class QtFormHost final : public FormHost {
   // A later registration under the same name replaces the earlier one.
   void Register(std::string_view formName, ShowView showView);
   bool IsRegistered(std::string_view formName) const;
+  // The names of every form with a view, in name order.
+  std::vector<std::string> RegisteredNames() const;
   void SetParentWindow(QWidget* parent) { parent_ = parent; }
 
   // A form without a view says so and closes with Cancel.

@@ -39,7 +39,7 @@ double NumberIn(std::string_view text) { return ParseNumber(text).value_or(0.0);
 }  // namespace
 
 TActiveReportGridForm::TActiveReportGridForm(Competition& competition, Platform& platform, FileWriter& writer,
-                                             std::optional<Printing> printing)
+                                             const PrintServices* printing)
     : competition_(competition), platform_(platform), writer_(writer), printing_(printing) {
   if (printing_) {
     printing_->preview.RegisterPrintout(

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/form_services.h"
 #include "platform/form_host.h"
 #include "print/surface.h"
 #include "reports/report_columns.h"
@@ -42,15 +43,10 @@ class TActiveReportGridForm final : public Form {
   static constexpr Rgb kCheckPassed{0, 255, 0};        // lime
   static constexpr Rgb kCheckFailed{255, 0, 0};        // red
 
-  // The printing parts of the program; without them the print commands find no printer.
-  struct Printing {
-    const PrintContext& context;
-    PrintDialog& dialog;
-    TPrintPreviewForm& preview;
-  };
-
+  // `printing`: the program's printing parts; without them (none) the print commands
+  // find no printer.
   TActiveReportGridForm(Competition& competition, Platform& platform, FileWriter& writer,
-                        std::optional<Printing> printing);
+                        const PrintServices* printing);
   ~TActiveReportGridForm() override;
   TActiveReportGridForm(const TActiveReportGridForm&) = delete;
   TActiveReportGridForm& operator=(const TActiveReportGridForm&) = delete;
@@ -106,7 +102,7 @@ class TActiveReportGridForm final : public Form {
   Competition& competition_;
   Platform& platform_;
   FileWriter& writer_;
-  std::optional<Printing> printing_;
+  const PrintServices* printing_;
   ReportColumns columns_;
   std::string template_;
   int shownReport_ = 0;

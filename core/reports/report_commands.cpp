@@ -1,7 +1,5 @@
 #include "reports/report_commands.h"
 
-#include <optional>
-
 #include "file/atomic_file.h"
 #include "forms/command_table.h"
 #include "forms/form_services.h"
@@ -13,12 +11,8 @@ namespace quenchel {
 namespace {
 
 void ShowActiveReport(const FormServices& services) {
-  std::optional<TActiveReportGridForm::Printing> printing;
-  if (services.printing != nullptr)
-    printing.emplace(TActiveReportGridForm::Printing{services.printing->context, services.printing->dialog,
-                                                     services.printing->preview});
   Platform platform = services.platform;
-  TActiveReportGridForm form(services.competition, platform, DefaultFileWriter(), printing);
+  TActiveReportGridForm form(services.competition, platform, DefaultFileWriter(), services.printing);
   form.FormActivate();
   services.platform.forms.ShowModal(form);
   form.CancelClick();

@@ -31,7 +31,7 @@ struct Rig {
   Competition competition;
   ScriptedPlatform scripted;
   Platform platform = scripted.Get();
-  TActiveReportGridForm form{competition, platform, DefaultFileWriter(), std::nullopt};
+  TActiveReportGridForm form{competition, platform, DefaultFileWriter(), nullptr};
 };
 
 }  // namespace

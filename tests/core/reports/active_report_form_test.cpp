@@ -75,8 +75,8 @@ class ActiveReportFormTest : public ReportFixture {
   RecordingSurface printer{4960, 7016, 600};
   PrintContext context{competition, print, scripted.dialogs, scripted.printing, scripted.clock, preview, printer};
   ScriptedPrintDialog printDialog;
-  TActiveReportGridForm form{competition, platform, writer,
-                             TActiveReportGridForm::Printing{context, printDialog, preview}};
+  PrintServices printing{context, printDialog, preview};
+  TActiveReportGridForm form{competition, platform, writer, &printing};
 };
 
 TEST_F(ActiveReportFormTest, ActivationShowsTheActiveReport) {

@@ -1,0 +1,19 @@
+#include "all_views.h"
+
+#include "print/print_views.h"
+#include "prompts/prompts_views.h"
+#include "reports/report_views.h"
+#include "setup/setup_views.h"
+#include "shell/shell_views.h"
+
+namespace quenchel {
+
+void RegisterAllViews(QtFormHost& host) {
+  RegisterShellViews(host);
+  RegisterPromptViews(host);
+  RegisterSetupViews(host);
+  RegisterPrintViews(host);
+  RegisterReportViews(host);
+}
+
+}  // namespace quenchel
