@@ -21,6 +21,7 @@
 #include "platform/text_codec.h"
 #include "print/grid_view.h"
 #include "shell/dialog_parts.h"
+#include "shell/typed_text_filter.h"
 
 namespace quenchel {
 
@@ -113,6 +114,8 @@ QWidget* ClassEditFormView::BuildNameStep() {
   location_->setInsertPolicy(QComboBox::NoInsert);
   location_->setMinimumWidth(nameWidth);
   location_->lineEdit()->setMaxLength(TClassEditForm::kNameLength);
+  // The combo box itself would take Enter and put a listed place in place of the typed one.
+  location_->lineEdit()->installEventFilter(this);
   connect(location_, &QComboBox::currentTextChanged, this,
           [this](const QString& text) { model_.LocationCB = ToCellText(text); });
   form->addRow(tr("&Location"), location_);
@@ -125,6 +128,7 @@ QWidget* ClassEditFormView::BuildFieldsStep() {
   auto* count = new QFormLayout;
   noScoreFields_ = AddEdit(page, TClassEditForm::kFieldCountLength, &model_.NoScoreFields);
   noScoreFields_->setMaximumWidth(fontMetrics().averageCharWidth() * 6);
+  FilterTyping(*noScoreFields_, &TClassEditForm::AcceptsTypedFieldCount);
   connect(noScoreFields_, &QLineEdit::textEdited, this, [this] { Forward([this] { model_.NoScoreFieldsChange(); }); });
   count->addRow(FromCellText(TClassEditForm::kFieldCountLabel), noScoreFields_);
   layout->addLayout(count);
@@ -263,6 +267,16 @@ QWidget* ClassEditFormView::BuildSummaryStep() {
 void ClassEditFormView::reject() { Finish(model_.CloseClick()); }
 
 bool ClassEditFormView::eventFilter(QObject* watched, QEvent* event) {
+  if (location_ != nullptr && watched == location_->lineEdit()) {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+      }
+    }
+    return ModelDialog::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // Another window (a message box, a prompt) taking the focus is not leaving the field.

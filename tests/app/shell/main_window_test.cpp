@@ -77,11 +77,21 @@ class MainWindowTest : public QObject {
           QCOMPARE(action->text(), FromCellText(item.caption));
           QCOMPARE(action->isVisible(), !item.developerItem || developerMode);
           QCOMPARE(action->isCheckable(), item.checkable);
+          QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), FromCellText(item.shortcut));
         }
       }
       QCOMPARE(next, expected.size());
       QCOMPARE(menuTitles, (QStringList{"&File", "&Active Class", "&Reports", "Set &Up", "&Utilities", "&About"}));
     }
+  }
+
+  void conventionalShortcutsSitOnTheirCommands() {
+    const std::pair<Command, const char*> expected[] = {
+        {Command::Open, "Ctrl+O"},  {Command::Save, "Ctrl+S"}, {Command::SaveAs, "Ctrl+Shift+S"},
+        {Command::New, "Ctrl+N"},   {Command::Exit, "Ctrl+Q"}, {Command::Help, "F1"}};
+    Rig rig;
+    for (const auto& [command, keys] : expected)
+      QCOMPARE(rig.MenuAction(command)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
   }
 
   void scoresOnAnEmptyCompetitionSaysSoOnce() {
