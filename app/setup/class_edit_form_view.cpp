@@ -7,11 +7,13 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -83,7 +85,11 @@ ClassEditFormView::ClassEditFormView(TClassEditForm& model, QWidget* parent) : M
   // Wide enough for every step's tab and the rounds table.
   const QFontMetrics metrics = fontMetrics();
   const int tabsWidth = steps_->tabBar()->sizeHint().width() + 4 * metrics.averageCharWidth();
-  resize(std::max(tabsWidth, metrics.averageCharWidth() * 130), metrics.height() * 34);
+  // Never wider or taller than the screen leaves room for (1024 × 768 and up).
+  const QRect screen = (parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  constexpr int kFrameAllowance = 16;
+  resize(std::min(std::max(tabsWidth, metrics.averageCharWidth() * 130), screen.width() - kFrameAllowance),
+         std::min(metrics.height() * 34, screen.height() * 9 / 10));
 }
 
 // --- building the steps -------------------------------------------------------------------

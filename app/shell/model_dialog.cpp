@@ -22,7 +22,8 @@ void ModelDialog::Finish(ModalResult result) {
 
 void ModelDialog::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); enter && button != nullptr && event->modifiers() == Qt::NoModifier) {
+  auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+  if (enter && button != nullptr && event->modifiers() == Qt::NoModifier) {
     button->click();
     return;
   }
