@@ -1,8 +1,10 @@
 #include "platform/qt_dialogs.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 
+#include "platform/dialog_parent.h"
 #include "platform/text_codec.h"
 
 namespace quenchel {
@@ -19,7 +21,7 @@ void ShowSelfClosingBox(QWidget* parent, const QString& caption, const QString& 
 
 bool QtDialogs::AskYesNo(std::string_view caption, std::string_view text) {
   QMessageBox box(QMessageBox::Question, FromCellText(caption), FromCellText(text),
-                  QMessageBox::Yes | QMessageBox::No, parent_);
+                  QMessageBox::Yes | QMessageBox::No, DialogParent(parent_));
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);  // closing the box answers No
   box.exec();
@@ -27,13 +29,18 @@ bool QtDialogs::AskYesNo(std::string_view caption, std::string_view text) {
 }
 
 void QtDialogs::ShowInfo(std::string_view caption, std::string_view text) {
-  QMessageBox box(QMessageBox::Information, FromCellText(caption), FromCellText(text), QMessageBox::Ok, parent_);
+  QMessageBox box(QMessageBox::Information, FromCellText(caption), FromCellText(text), QMessageBox::Ok,
+                  DialogParent(parent_));
   box.exec();
 }
 
 SaveChoice QtDialogs::AskSaveDiscardCancel(std::string_view caption, std::string_view text) {
   QMessageBox box(QMessageBox::Question, FromCellText(caption), FromCellText(text),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, DialogParent(parent_));
+  // Alt+S, Alt+D and Alt+C answer without the mouse.
+  box.button(QMessageBox::Save)->setText(tr("&Save"));
+  box.button(QMessageBox::Discard)->setText(tr("&Discard"));
+  box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
   box.setDefaultButton(QMessageBox::Save);
   box.setEscapeButton(QMessageBox::Cancel);  // closing the box loses nothing
   box.exec();
@@ -45,9 +52,9 @@ SaveChoice QtDialogs::AskSaveDiscardCancel(std::string_view caption, std::string
 
 void QtDialogs::Flash(std::string_view caption, std::string_view text) {
   if (flashPresenter_)
-    flashPresenter_(parent_, FromCellText(caption), FromCellText(text));
+    flashPresenter_(DialogParent(parent_), FromCellText(caption), FromCellText(text));
   else
-    ShowSelfClosingBox(parent_, FromCellText(caption), FromCellText(text));
+    ShowSelfClosingBox(DialogParent(parent_), FromCellText(caption), FromCellText(text));
 }
 
 }  // namespace quenchel

@@ -1,6 +1,7 @@
 #pragma once
 // The logic's message boxes as Qt message boxes.
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,8 @@
 namespace quenchel {
 
 class QtDialogs final : public Dialogs {
+  Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
  public:
   // Shows a flash notice and returns once it has closed itself.
   using FlashPresenter = std::function<void(QWidget* parent, const QString& caption, const QString& text)>;

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "platform/dialog_parent.h"
 #include "platform/text_codec.h"
 
 namespace quenchel {
@@ -59,7 +60,7 @@ std::optional<std::string> QtFileDialogs::Ask(const FileDialogRequest& request, 
   const QString folder = request.initialFolder.empty()
                              ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                              : FromPath(request.initialFolder);
-  QFileDialog dialog(parent_, FromCellText(request.title), folder, ToQtFileFilter(request.filter));
+  QFileDialog dialog(DialogParent(parent_), FromCellText(request.title), folder, ToQtFileFilter(request.filter));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(FromCellText(request.defaultExtension));

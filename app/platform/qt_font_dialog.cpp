@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDialog>
 
+#include "platform/dialog_parent.h"
 #include "platform/text_codec.h"
 
 namespace quenchel {
@@ -21,7 +22,7 @@ std::optional<FontChoice> QtFontDialog::ChooseFont(const FontChoice& initial, in
   font.setUnderline(initial.underline);
 
   bool accepted = false;
-  const QFont chosen = QFontDialog::getFont(&accepted, font, parent_);
+  const QFont chosen = QFontDialog::getFont(&accepted, font, DialogParent(parent_));
   if (!accepted) return std::nullopt;
 
   FontChoice choice;

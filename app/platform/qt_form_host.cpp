@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "platform/dialog_parent.h"
 #include "platform/text_codec.h"
 
 namespace quenchel {
@@ -21,12 +22,12 @@ std::vector<std::string> QtFormHost::RegisteredNames() const {
 ModalResult QtFormHost::ShowModal(Form& form) {
   const auto view = views_.find(form.FormName());
   if (view == views_.end()) {
-    QMessageBox::information(parent_, tr("Not available yet"), FromCellText(form.FormName()));
+    QMessageBox::information(DialogParent(parent_), tr("Not available yet"), FromCellText(form.FormName()));
     return ModalResult::Cancel;
   }
   // A copy, so that a view registering others while it runs cannot pull the rug.
   const ShowView show = view->second;
-  return show(form, parent_);
+  return show(form, DialogParent(parent_));
 }
 
 }  // namespace quenchel

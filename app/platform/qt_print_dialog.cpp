@@ -1,4 +1,5 @@
 #include "platform/qt_print_dialog.h"
+#include "platform/dialog_parent.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,7 +32,7 @@ PrintPages FromQtRange(QPrinter::PrintRange range) {
 
 std::optional<PrintRange> QtPrintDialog::Ask(const PrintRequest& request) {
   printer_.setCopyCount(std::max(1, request.copies));
-  QPrintDialog dialog(&printer_, parent_);
+  QPrintDialog dialog(&printer_, DialogParent(parent_));
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, request.pageNumbersEnabled);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, request.pageNumbersEnabled);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

@@ -4,6 +4,8 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 
+#include "platform/dialog_parent.h"
+
 namespace quenchel {
 
 QtPrinting::QtPrinting() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
@@ -13,7 +15,7 @@ QtPrinting::~QtPrinting() = default;
 int QtPrinting::PrinterResolution() const { return printer_->resolution(); }
 
 void QtPrinting::ShowPrinterSetup() {
-  QPageSetupDialog dialog(printer_.get(), parent_);
+  QPageSetupDialog dialog(printer_.get(), DialogParent(parent_));
   dialog.exec();
 }
 

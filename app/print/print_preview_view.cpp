@@ -1,7 +1,9 @@
 #include "print/print_preview_view.h"
 
 #include <QFrame>
+#include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,6 +49,7 @@ class PreviewPage final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* /*event*/) override {
     QPainter painter(this);
+    painter.scale(model_.Zoom(), model_.Zoom());
     QPainterSurface surface(painter);
     model_.Paint(surface);
     painter.end();
@@ -63,6 +67,8 @@ PrintPreviewView::PrintPreviewView(TPrintPreviewForm& model, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  toolBar_ = BuildToolBar();
+  layout->addWidget(toolBar_);
 
   scroll_ = new QScrollArea(this);
   scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -105,6 +111,50 @@ PrintPreviewView::PrintPreviewView(TPrintPreviewForm& model, QWidget* parent)
   connect(cancel_, &QPushButton::clicked, this, [this] { Finish(ModalResult::Cancel); });
 }
 
+QToolBar* PrintPreviewView::BuildToolBar() {
+  auto* bar = new QToolBar(this);
+  bar->setObjectName(QStringLiteral("PreviewToolBar"));
+  bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  first_ = AddTool(*bar, tr("First"), QStringLiteral("FirstPage"), {QKeySequence(Qt::Key_Home)},
+                   [this] { model_.FirstPage(); });
+  previous_ = AddTool(*bar, tr("Previous"), QStringLiteral("PreviousPage"), {QKeySequence(Qt::Key_PageUp)},
+                      [this] { model_.PreviousPage(); });
+  pageOfPages_ = new QLabel(bar);
+  pageOfPages_->setObjectName(QStringLiteral("PageOfPages"));
+  pageOfPages_->setContentsMargins(kButtonGap, 0, kButtonGap, 0);
+  bar->addWidget(pageOfPages_);
+  next_ = AddTool(*bar, tr("Next"), QStringLiteral("NextPage"), {QKeySequence(Qt::Key_PageDown)},
+                  [this] { model_.NextPage(); });
+  last_ = AddTool(*bar, tr("Last"), QStringLiteral("LastPage"), {QKeySequence(Qt::Key_End)},
+                  [this] { model_.LastPage(); });
+  bar->addSeparator();
+  AddTool(*bar, tr("Zoom In"), QStringLiteral("ZoomIn"),
+          {QKeySequence(QKeySequence::ZoomIn), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { model_.ZoomIn(); });
+  AddTool(*bar, tr("Zoom Out"), QStringLiteral("ZoomOut"), {QKeySequence(QKeySequence::ZoomOut)},
+          [this] { model_.ZoomOut(); });
+  AddTool(*bar, tr("Fit Width"), QStringLiteral("FitWidth"), {QKeySequence(Qt::CTRL | Qt::Key_W)},
+          [this] { model_.FitWidth(scroll_->viewport()->width()); });
+  AddTool(*bar, tr("Fit Page"), QStringLiteral("FitPage"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+          [this] { model_.FitPage(scroll_->viewport()->width(), scroll_->viewport()->height()); });
+  bar->addSeparator();
+  AddTool(*bar, tr("Print"), QStringLiteral("PrintTool"), {QKeySequence(QKeySequence::Print)},
+          [this] { model_.PrintClick(); });
+  AddTool(*bar, tr("Close"), QStringLiteral("CloseTool"), {}, [this] { Finish(ModalResult::Cancel); });
+  return bar;
+}
+
+QAction* PrintPreviewView::AddTool(QToolBar& bar, const QString& text, const QString& name,
+                                   const QList<QKeySequence>& keys, const std::function<void()>& act) {
+  QAction* action = bar.addAction(text);
+  action->setObjectName(name);
+  action->setShortcuts(keys);
+  if (!keys.isEmpty())
+    action->setToolTip(text + QStringLiteral(" (") + keys.front().toString(QKeySequence::NativeText) +
+                       QLatin1Char(')'));
+  connect(action, &QAction::triggered, this, act);
+  return action;
+}
+
 PrintPreviewView::~PrintPreviewView() { model_.onRepaint = nullptr; }
 
 QWidget* PrintPreviewView::Page() const { return page_; }
@@ -127,17 +177,33 @@ void PrintPreviewView::Opening() {
   ShowModelState();
 
   // The whole page across, as much of it down as the screen allows.
+  PlaceOnScreen();
+}
+
+void PrintPreviewView::PlaceOnScreen() {
   const QRect screen = (parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen())
                            ->availableGeometry();
   const int scrollBar = scroll_->verticalScrollBar()->sizeHint().width();
-  const int width = std::min(screen.width(), page_->width() + scrollBar + 4 * scroll_->frameWidth() + kButtonGap);
+  // The window frame is not known before the first showing; this leaves room for it.
+  constexpr int kFrameAllowance = 16;
+  const int pageWidth = page_->width() + scrollBar + 4 * scroll_->frameWidth() + kButtonGap;
+  const int width = std::min(screen.width() - kFrameAllowance, std::max(toolBar_->sizeHint().width(), pageWidth));
   resize(width, screen.height() * 9 / 10);
+  // Placed, not centred over the main window: centring a window this tall over a lower
+  // main window would push its title bar above the screen.
+  move(screen.left() + (screen.width() - width - kFrameAllowance) / 2, screen.top());
 }
 
 void PrintPreviewView::ShowModelState() {
-  const QSize size(model_.SurfaceWidth(), model_.SurfaceHeight());
+  const QSize size(static_cast<int>(model_.SurfaceWidth() * model_.Zoom()),
+                   static_cast<int>(model_.SurfaceHeight() * model_.Zoom()));
   if (page_->size() != size) page_->resize(size);
   ShowTabs();
+  pageOfPages_->setText(FromCellText(model_.PageOfPages()));
+  first_->setEnabled(!model_.OnFirstPage());
+  previous_->setEnabled(!model_.OnFirstPage());
+  next_->setEnabled(!model_.OnLastPage());
+  last_->setEnabled(!model_.OnLastPage());
 }
 
 void PrintPreviewView::ShowTabs() {

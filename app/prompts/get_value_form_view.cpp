@@ -10,6 +10,7 @@
 #include "platform/text_codec.h"
 #include "prompts/get_value_form.h"
 #include "shell/dialog_parts.h"
+#include "shell/typed_text_filter.h"
 
 namespace quenchel {
 
@@ -22,6 +23,7 @@ GetValueFormView::GetValueFormView(GetValueForm& model, QWidget* parent) : Model
   inputText_ = new QLabel(this);
   editValue_ = new QLineEdit(this);
   editValue_->setMinimumWidth(editValue_->fontMetrics().averageCharWidth() * 12);
+  FilterTyping(*editValue_, &GetValueForm::AcceptsTyped);
   fields->addRow(inputText_, editValue_);
   forgeTitles_ = new QLineEdit(this);
   forgeTitles_->setMinimumWidth(forgeTitles_->fontMetrics().averageCharWidth() * 30);

@@ -38,6 +38,7 @@ QuestionRadioFormView::QuestionRadioFormView(QuestionRadioForm& model, QWidget* 
 }
 
 void QuestionRadioFormView::Opening() {
+  model_.FormShow();
   setWindowTitle(FromCellText(model_.Caption));
   rg_Options_->setTitle(FromCellText(model_.Question));
   // An unchecked model needs every button unchecked, which an exclusive group refuses.

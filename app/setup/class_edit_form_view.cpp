@@ -7,11 +7,13 @@
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,6 +23,7 @@
 #include "platform/text_codec.h"
 #include "print/grid_view.h"
 #include "shell/dialog_parts.h"
+#include "shell/typed_text_filter.h"
 
 namespace quenchel {
 
@@ -82,7 +85,11 @@ ClassEditFormView::ClassEditFormView(TClassEditForm& model, QWidget* parent) : M
   // Wide enough for every step's tab and the rounds table.
   const QFontMetrics metrics = fontMetrics();
   const int tabsWidth = steps_->tabBar()->sizeHint().width() + 4 * metrics.averageCharWidth();
-  resize(std::max(tabsWidth, metrics.averageCharWidth() * 130), metrics.height() * 34);
+  // Never wider or taller than the screen leaves room for (1024 × 768 and up).
+  const QRect screen = (parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+  constexpr int kFrameAllowance = 16;
+  resize(std::min(std::max(tabsWidth, metrics.averageCharWidth() * 130), screen.width() - kFrameAllowance),
+         std::min(metrics.height() * 34, screen.height() * 9 / 10));
 }
 
 // --- building the steps -------------------------------------------------------------------
@@ -113,6 +120,8 @@ QWidget* ClassEditFormView::BuildNameStep() {
   location_->setInsertPolicy(QComboBox::NoInsert);
   location_->setMinimumWidth(nameWidth);
   location_->lineEdit()->setMaxLength(TClassEditForm::kNameLength);
+  // The combo box itself would take Enter and put a listed place in place of the typed one.
+  location_->lineEdit()->installEventFilter(this);
   connect(location_, &QComboBox::currentTextChanged, this,
           [this](const QString& text) { model_.LocationCB = ToCellText(text); });
   form->addRow(tr("&Location"), location_);
@@ -125,6 +134,7 @@ QWidget* ClassEditFormView::BuildFieldsStep() {
   auto* count = new QFormLayout;
   noScoreFields_ = AddEdit(page, TClassEditForm::kFieldCountLength, &model_.NoScoreFields);
   noScoreFields_->setMaximumWidth(fontMetrics().averageCharWidth() * 6);
+  FilterTyping(*noScoreFields_, &TClassEditForm::AcceptsTypedFieldCount);
   connect(noScoreFields_, &QLineEdit::textEdited, this, [this] { Forward([this] { model_.NoScoreFieldsChange(); }); });
   count->addRow(FromCellText(TClassEditForm::kFieldCountLabel), noScoreFields_);
   layout->addLayout(count);
@@ -263,6 +273,16 @@ QWidget* ClassEditFormView::BuildSummaryStep() {
 void ClassEditFormView::reject() { Finish(model_.CloseClick()); }
 
 bool ClassEditFormView::eventFilter(QObject* watched, QEvent* event) {
+  if (location_ != nullptr && watched == location_->lineEdit()) {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+      }
+    }
+    return ModelDialog::eventFilter(watched, event);
+  }
   if (event->type() == QEvent::FocusOut) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     // Another window (a message box, a prompt) taking the focus is not leaving the field.

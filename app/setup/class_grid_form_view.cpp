@@ -3,12 +3,14 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "platform/text_codec.h"
@@ -64,7 +66,8 @@ ClassGridFormView::ClassGridFormView(TClassGridForm& model, QWidget* parent)
   // The table's selection shows the model's selected row; clicks go to the model.
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setFocusPolicy(Qt::NoFocus);
+  grid_->setObjectName(QStringLiteral("ClassGrid"));
+  grid_->installEventFilter(this);
   grid_->setItemDelegateForColumn(0, new SelectedRowDelegate(grid_->cellDelegate(), grid_));
   grid_->viewport()->installEventFilter(this);
   layout->addWidget(grid_, 1);
@@ -90,6 +93,7 @@ void ClassGridFormView::Opening() {
 }
 
 bool ClassGridFormView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == grid_ && event->type() == QEvent::KeyPress) return GridKeyPress(*static_cast<QKeyEvent*>(event));
   if (watched != grid_->viewport()) return ModelDialog::eventFilter(watched, event);
   if (event->type() == QEvent::MouseButtonPress) {
     const QModelIndex index = grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
@@ -101,6 +105,24 @@ bool ClassGridFormView::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return ModelDialog::eventFilter(watched, event);
+}
+
+bool ClassGridFormView::GridKeyPress(const QKeyEvent& key) {
+  // The keyboard marks rows and opens them as the mouse does; the table's own cursor
+  // would move apart from the model's marked row.
+  const int page = std::max(1, grid_->viewport()->height() / std::max(1, grid_->rowHeight()) - 1);
+  switch (key.key()) {
+    case Qt::Key_Up: Forward([this] { model_.ClassGridMoveSelection(-1); }); return true;
+    case Qt::Key_Down: Forward([this] { model_.ClassGridMoveSelection(1); }); return true;
+    case Qt::Key_PageUp: Forward([this, page] { model_.ClassGridMoveSelection(-page); }); return true;
+    case Qt::Key_PageDown: Forward([this, page] { model_.ClassGridMoveSelection(page); }); return true;
+    case Qt::Key_Home: Forward([this] { model_.ClassGridMoveSelection(-model_.ClassGrid().RowCount()); }); return true;
+    case Qt::Key_End: Forward([this] { model_.ClassGridMoveSelection(model_.ClassGrid().RowCount()); }); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: Forward([this] { model_.ClassGridDblClick(); }); return true;
+    default: return false;
+  }
 }
 
 void ClassGridFormView::Forward(const std::function<void()>& event) {

@@ -6,6 +6,7 @@
 
 #include "shell/model_dialog.h"
 
+class QKeyEvent;
 class QPushButton;
 
 namespace quenchel {
@@ -24,6 +25,9 @@ class ClassGridFormView final : public ModelDialog {
 
  private:
   void Opening() override;
+  // Arrows, Page Up/Down, Home and End mark a row; Enter or Space opens it as a double
+  // click does. Answers whether the key was used.
+  bool GridKeyPress(const QKeyEvent& key);
   // Runs a model event with the grid's current client width and shows the outcome.
   void Forward(const std::function<void()>& event);
   void ShowModelState();

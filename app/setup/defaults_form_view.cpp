@@ -13,6 +13,7 @@
 #include "platform/text_codec.h"
 #include "setup/defaults_form.h"
 #include "shell/dialog_parts.h"
+#include "shell/typed_text_filter.h"
 
 namespace quenchel {
 
@@ -32,6 +33,7 @@ DefaultsFormView::DefaultsFormView(TDefaultsForm& model, QWidget* parent) : Mode
   auto* competitorFields = new QFormLayout(competitors);
   editLowestCompNo_ = new QLineEdit(competitors);
   editLowestCompNo_->setMaximumWidth(editLowestCompNo_->fontMetrics().averageCharWidth() * 12);
+  FilterTyping(*editLowestCompNo_, &TDefaultsForm::AcceptsTypedLowestCompNo);
   competitorFields->addRow(FromCellText(TDefaultsForm::kLowestCompNoLabel), editLowestCompNo_);
   competitorFields->addRow(new QLabel(FromCellText(TDefaultsForm::kLowestCompNoNote), competitors));
   layout->addWidget(competitors);

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "shell/logical_size.h"
 #include "shell/pictures.h"
@@ -36,7 +38,6 @@ HeadingPanel::HeadingPanel(QWidget* parent)
       competition_(HeadingLabel("lblCompetition", Qt::black, this)),
       activeClass_(HeadingLabel("lblActiveClass", Qt::blue, this)) {
   competition_->setCursor(Qt::PointingHandCursor);
-  competition_->setToolTip(tr("Click to rename the competition"));
   competition_->installEventFilter(this);
 
   auto* layout = new QVBoxLayout(this);
@@ -47,8 +48,32 @@ HeadingPanel::HeadingPanel(QWidget* parent)
 }
 
 void HeadingPanel::SetTexts(const QString& competition, const QString& activeClass) {
-  competition_->setText(competition);
-  activeClass_->setText(activeClass);
+  competitionText_ = competition;
+  activeClassText_ = activeClass;
+  ShowTexts();
+}
+
+int HeadingPanel::TitleRoom() const {
+  // Each end's anvil and first horseshoe reach about this many banner heights inwards.
+  constexpr double kPictureReach = 2.3;
+  return std::max(0, width() - 2 * static_cast<int>(height() * kPictureReach));
+}
+
+void HeadingPanel::ShowTexts() {
+  // Until the panel is laid out on screen its width means nothing.
+  const int room = isVisible() ? TitleRoom() : QWIDGETSIZE_MAX;
+  const auto show = [room](QLabel& label, const QString& text, const QString& tip) {
+    const QString shown = label.fontMetrics().elidedText(text, Qt::ElideRight, room);
+    label.setText(shown);
+    label.setToolTip(shown == text ? tip : text);
+  };
+  show(*competition_, competitionText_, tr("Click to rename the competition"));
+  show(*activeClass_, activeClassText_, QString());
+}
+
+void HeadingPanel::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  ShowTexts();
 }
 
 void HeadingPanel::ApplyMeasures() {
@@ -65,6 +90,7 @@ void HeadingPanel::ApplyMeasures() {
   activeClassFont.setBold(true);
   activeClassFont.setPixelSize(ScaledPixels(*this, kActiveClassFontPixels));
   activeClass_->setFont(activeClassFont);
+  ShowTexts();
 }
 
 void HeadingPanel::paintEvent(QPaintEvent*) {

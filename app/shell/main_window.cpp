@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -83,6 +84,7 @@ void MainWindow::BuildMenu() {
     }
     QAction* action = menu->addAction(FromCellText(item.caption));
     action->setCheckable(item.checkable);
+    action->setShortcut(QKeySequence(FromCellText(item.shortcut), QKeySequence::PortableText));
     const Command command = item.command;
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     menuEntries_.push_back({&item, action});

@@ -21,6 +21,8 @@ class ModelDialog : public QDialog {
   virtual void Opening() {}
   // Closes with a handler's result; None keeps the dialog open.
   void Finish(ModalResult result);
+  // Enter on a focused button presses it, as Space does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ModalResult result_ = ModalResult::Cancel;

@@ -2,6 +2,7 @@
 set(QUENCHEL_APP_SHELL_SOURCES
   shell/model_dialog.cpp
   shell/dialog_parts.cpp
+  shell/typed_text_filter.cpp
   shell/about_form_view.cpp
   shell/flash_view.cpp
   shell/shell_views.cpp

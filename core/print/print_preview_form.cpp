@@ -1,5 +1,6 @@
 #include "print/print_preview_form.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <utility>
@@ -93,6 +94,7 @@ void TPrintPreviewForm::Render(Surface& pageSurface, int page) {
 }
 
 void TPrintPreviewForm::FormShow(Surface& pageSurface) {
+  zoom_ = 1.0;
   printerReady_ = PrinterInstalled(printing_, dialogs_);
   if (!printerReady_) return;
   shownPage_ = 1;
@@ -124,6 +126,38 @@ void TPrintPreviewForm::PrintClick() {
     found->second.print();
   print_.PrintToPrinter = false;
   Repaint();
+}
+
+void TPrintPreviewForm::GoToPage(int page) {
+  if (pageCount_ < 1) return;
+  const int wanted = std::clamp(page, 1, pageCount_);
+  if (wanted != shownPage_) TabChange(wanted - 1);
+}
+
+std::string TPrintPreviewForm::PageOfPages() const {
+  if (pageCount_ < 1) return {};
+  return std::string(kTabPrefix) + std::to_string(shownPage_) + " of " + std::to_string(pageCount_);
+}
+
+void TPrintPreviewForm::SetZoom(double zoom) {
+  const double kept = std::clamp(zoom, kMinZoom, kMaxZoom);
+  if (kept == zoom_) return;
+  zoom_ = kept;
+  Repaint();
+}
+
+void TPrintPreviewForm::ZoomIn() { SetZoom(zoom_ * kZoomStep); }
+
+void TPrintPreviewForm::ZoomOut() { SetZoom(zoom_ / kZoomStep); }
+
+void TPrintPreviewForm::FitWidth(int viewportWidth) {
+  if (surfaceWidth_ > 0 && viewportWidth > 0) SetZoom(static_cast<double>(viewportWidth) / surfaceWidth_);
+}
+
+void TPrintPreviewForm::FitPage(int viewportWidth, int viewportHeight) {
+  if (surfaceWidth_ <= 0 || surfaceHeight_ <= 0 || viewportWidth <= 0 || viewportHeight <= 0) return;
+  SetZoom(std::min(static_cast<double>(viewportWidth) / surfaceWidth_,
+                   static_cast<double>(viewportHeight) / surfaceHeight_));
 }
 
 int TPrintPreviewForm::CountReportPages(Surface& pageSurface) {

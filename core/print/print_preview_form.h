@@ -9,6 +9,7 @@
 // The window is made once and reused. The opening command sets the caption just before
 // showing it modally and empties it afterwards (ShowPrintPreview does both).
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -100,7 +101,7 @@ class TPrintPreviewForm final : public Form, public PageList {
 
   // --- events ---------------------------------------------------------------------------
   // The printer check (its box when there is none, and then nothing is drawn); shown
-  // page 1 rendered on the page surface ("Report" through CountReportPages).
+  // page 1 at zoom 1 rendered on the page surface ("Report" through CountReportPages).
   void FormShow(Surface& pageSurface);
   // Renders the shown page again (not while printing, nor after an opening that found no
   // printer).
@@ -113,6 +114,29 @@ class TPrintPreviewForm final : public Form, public PageList {
   // For the report printout, also without showing the window (batch printing):
   // renders page 1 and answers the number of pages.
   int CountReportPages(Surface& pageSurface);
+
+  // --- the tool bar ----------------------------------------------------------------------
+  // Page moves as the tabs make them, kept within the pages.
+  void FirstPage() { GoToPage(1); }
+  void PreviousPage() { GoToPage(shownPage_ - 1); }
+  void NextPage() { GoToPage(shownPage_ + 1); }
+  void LastPage() { GoToPage(pageCount_); }
+  bool OnFirstPage() const noexcept { return shownPage_ <= 1; }
+  bool OnLastPage() const noexcept { return shownPage_ >= pageCount_; }
+  // "Page 2 of 3"; empty before the pages are known.
+  std::string PageOfPages() const;
+
+  // The scale the page is shown at, 1 for the printer page scaled to the screen. Zoom
+  // steps go by a quarter between kMinZoom and kMaxZoom; the fits show the whole width,
+  // or the whole page, in a viewport of that many pixels.
+  static constexpr double kMinZoom = 0.25;
+  static constexpr double kMaxZoom = 4.0;
+  static constexpr double kZoomStep = 1.25;
+  double Zoom() const noexcept { return zoom_; }
+  void ZoomIn();
+  void ZoomOut();
+  void FitWidth(int viewportWidth);
+  void FitPage(int viewportWidth, int viewportHeight);
 
   // Left edges of the bottom buttons, laid out from the right: "Cancel" 10 pixels from the
   // panel's right edge, "Print" 10 pixels left of it.
@@ -132,6 +156,8 @@ class TPrintPreviewForm final : public Form, public PageList {
     PrintCommand print;
   };
   void Render(Surface& pageSurface, int page);
+  void GoToPage(int page);
+  void SetZoom(double zoom);
   void DrawPage(Surface& surface) const;
   void DrawLayoutGrid(Surface& surface) const;
   void Repaint() const {
@@ -146,6 +172,7 @@ class TPrintPreviewForm final : public Form, public PageList {
   std::map<std::string, Printout, std::less<>> printouts_;
   int shownPage_ = 1;
   int pageCount_ = 0;
+  double zoom_ = 1.0;
   std::vector<std::string> tabs_;
   int surfaceWidth_ = 0;
   int surfaceHeight_ = 0;

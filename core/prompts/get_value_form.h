@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/form_host.h"
+#include "store/whole_number.h"
 
 namespace quenchel {
 
@@ -23,6 +24,9 @@ class GetValueForm final : public Form {
   std::string EditValue;
   std::string ForgeTitles;
   bool ForgeTitlesVisible = false;
+
+  // Every number asked for is a count or a number of minutes: digits only as it is typed.
+  static bool AcceptsTyped(std::string_view typed) noexcept { return IsWholeNumberTyping(typed, false); }
 
   // The typed value; text that is not a whole number gives 0.
   int Value() const noexcept;

@@ -22,4 +22,8 @@ void QuestionRadioForm::rg_OptionsClick(int number) noexcept {
   if (ChoiceVisible(number)) checked_ = number;
 }
 
+void QuestionRadioForm::FormShow() noexcept {
+  if (checked_ == 0) checked_ = 1;
+}
+
 }  // namespace quenchel

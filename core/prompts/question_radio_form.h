@@ -35,6 +35,9 @@ class QuestionRadioForm final : public Form {
   void rg_OptionsClick(int number) noexcept;
   int Answer() const noexcept { return checked_; }
 
+  // The question opens with the first choice checked unless one already is, so that OK
+  // always answers a choice.
+  void FormShow() noexcept;
   ModalResult OKClick() const noexcept { return ModalResult::OK; }
 
  private:

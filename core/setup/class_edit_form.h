@@ -11,6 +11,7 @@
 
 #include "platform/form_host.h"
 #include "store/grid.h"
+#include "store/whole_number.h"
 
 namespace quenchel {
 
@@ -35,6 +36,8 @@ class TClassEditForm final : public Form {
   static constexpr int kNameLength = 49;  // long name, short name, location, field titles
   static constexpr int kClassNumberLength = 4;
   static constexpr int kFieldCountLength = 2;
+  // The score field count takes digits only as it is typed.
+  static bool AcceptsTypedFieldCount(std::string_view typed) noexcept { return IsWholeNumberTyping(typed, false); }
   // The largest number of rounds, forges, horses or competitors per forge a prompt sets.
   static constexpr int kMaxCount = 999;
 

@@ -1,5 +1,6 @@
 #include "setup/class_grid_form.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -54,6 +55,12 @@ void TClassGridForm::Refill() {
 void TClassGridForm::ClassGridMouseDown(std::optional<int> row) {
   selectedRow_ = row.value_or(0);
   if (selectedRow_ < 0 || selectedRow_ >= grid_.RowCount()) selectedRow_ = 0;
+}
+
+void TClassGridForm::ClassGridMoveSelection(int rows) noexcept {
+  const int classes = competition_.ClassList.Count();
+  if (classes < 1) return;
+  selectedRow_ = std::clamp(std::max(selectedRow_, 0) + rows, 1, classes);
 }
 
 std::optional<std::string> TClassGridForm::SelectedName() const {

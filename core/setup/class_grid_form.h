@@ -63,6 +63,9 @@ class TClassGridForm final : public Form {
   void EditClick();
   void DeleteClick();
   void ClassGridDblClick() { EditClick(); }
+  // An arrow key moves the marked row by `rows` within the classes (from the heading when
+  // none is marked); it never marks the heading.
+  void ClassGridMoveSelection(int rows) noexcept;
   ModalResult CloseClick() const noexcept { return ModalResult::Cancel; }
 
  private:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/form_host.h"
+#include "store/whole_number.h"
 
 namespace quenchel {
 
@@ -35,6 +36,9 @@ class TDefaultsForm final : public Form {
   std::string EditLowestCompNo;
   // The checked precision button; none when the stored format is none of the three.
   std::optional<ScorePrecision> CheckedPrecision;
+
+  // The lowest competitor number takes digits only as it is typed.
+  static bool AcceptsTypedLowestCompNo(std::string_view typed) noexcept { return IsWholeNumberTyping(typed, false); }
 
   // Shows the competition's settings.
   void FormActivate();

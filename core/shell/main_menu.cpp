@@ -6,14 +6,14 @@ namespace quenchel {
 
 const std::vector<MenuItem>& MainMenuItems() {
   static const std::vector<MenuItem> items = {
-      {"&File", "&Open", Command::Open},
-      {"&File", "&New", Command::New},
-      {"&File", "&Save", Command::Save},
-      {"&File", "Save As..", Command::SaveAs},
+      {"&File", "&Open", Command::Open, false, false, "Ctrl+O"},
+      {"&File", "&New", Command::New, false, false, "Ctrl+N"},
+      {"&File", "&Save", Command::Save, false, false, "Ctrl+S"},
+      {"&File", "Save As..", Command::SaveAs, false, false, "Ctrl+Shift+S"},
       {"&File", "Restore Auto Backup File", Command::RestoreAutoBackup},
       {"&File", "Fonts", Command::Fonts},
       {"&File", "Setup Printer", Command::SetupPrinter},
-      {"&File", "&Exit", Command::Exit},
+      {"&File", "&Exit", Command::Exit, false, false, "Ctrl+Q"},
       {"&Active Class", "&Change Active Class", Command::ChangeActiveClass},
       {"&Active Class", "Scores", Command::Scores},
       {"&Active Class", "Schedule", Command::Schedule},
@@ -38,7 +38,7 @@ const std::vector<MenuItem>& MainMenuItems() {
       {"&Utilities", "Extended Utilities", Command::ExtendedUtilities, true},
       {"&About", "Welcome Screen", Command::WelcomeScreen},
       {"&About", "&About QUENCHEL", Command::AboutQuenchel},
-      {"&About", "Help", Command::Help},
+      {"&About", "Help", Command::Help, false, false, "F1"},
   };
   return items;
 }

@@ -15,6 +15,7 @@ struct MenuItem {
   Command command;
   bool developerItem = false;  // visible only in developer mode
   bool checkable = false;
+  std::string_view shortcut = {};  // "Ctrl+O"; empty for none
 };
 
 struct ToolButton {

@@ -16,4 +16,11 @@ std::optional<int> ParseWholeNumber(std::string_view text) noexcept {
   return value;
 }
 
+bool IsWholeNumberTyping(std::string_view typed, bool minusAllowed) noexcept {
+  if (minusAllowed && !typed.empty() && typed.front() == '-') typed.remove_prefix(1);
+  for (const char c : typed)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 }  // namespace quenchel

@@ -2,6 +2,7 @@
 // host and the message boxes.
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
@@ -162,6 +163,60 @@ class PlatformTest : public QObject {
     WhenBoxOpens(seen, [](QMessageBox& box) { box.accept(); });
     dialogs.ShowInfo("Entry fee", "\x80" "5 for the Caf\xE9 class");
     QCOMPARE(seen.text, QStringLiteral("\u20AC5 for the Caf\u00E9 class"));
+  }
+
+  void saveQuestionButtonsHaveMnemonics() {
+    QtDialogs dialogs;
+    SeenBox seen;
+    QStringList texts;
+    WhenBoxOpens(seen, [&texts](QMessageBox& box) {
+      for (const auto button : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+        texts << box.button(button)->text();
+      box.button(QMessageBox::Save)->click();
+    });
+    QCOMPARE(dialogs.AskSaveDiscardCancel("Unsaved data", "Save changes?"), SaveChoice::Save);
+    QCOMPARE(texts, (QStringList{QStringLiteral("&Save"), QStringLiteral("&Discard"), QStringLiteral("&Cancel")}));
+  }
+
+  // A box or form opened while a form is up belongs to that form, not to the main window
+  // behind it, so that it stays above the form.
+  void dialogsOpenOverTheModalWindowInUse() {
+    QWidget mainWindow;
+    QtDialogs dialogs;
+    dialogs.SetParentWindow(&mainWindow);
+    QtFormHost host;
+    host.SetParentWindow(&mainWindow);
+    QWidget* formParent = nullptr;
+    host.Register("TDefaultsForm", [&formParent](Form&, QWidget* parent) {
+      formParent = parent;
+      return ModalResult::OK;
+    });
+
+    QDialog form(&mainWindow);
+    QWidget* boxParent = nullptr;
+    QTimer::singleShot(0, &form, [&] {
+      SeenBox seen;
+      WhenBoxOpens(seen, [&boxParent](QMessageBox& box) {
+        boxParent = box.parentWidget();
+        box.accept();
+      });
+      dialogs.ShowInfo("Entry fee", "Paid");
+      NamedForm defaults("TDefaultsForm");
+      host.ShowModal(defaults);
+      form.accept();
+    });
+    form.exec();
+    QCOMPARE(boxParent, &form);
+    QCOMPARE(formParent, &form);
+
+    // With no form up, the main window.
+    SeenBox seen;
+    WhenBoxOpens(seen, [&boxParent](QMessageBox& box) {
+      boxParent = box.parentWidget();
+      box.accept();
+    });
+    dialogs.ShowInfo("Entry fee", "Paid");
+    QCOMPARE(boxParent, &mainWindow);
   }
 
   void flashClosesItself() {

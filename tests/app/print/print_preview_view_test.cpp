@@ -4,7 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QImage>
+#include <QLabel>
+#include <QScreen>
+#include <QToolBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -110,6 +114,38 @@ class PrintPreviewViewTest : public QObject {
     QCOMPARE(tabs, (QStringList{"Page 1", "Page 2", "Page 3"}));
     QVERIFY(view.Tabs()->font().bold());
     QCOMPARE(rig.rendered.front(), 1);
+  }
+
+  void toolBarKeysMoveThroughThePagesAndZoom() {
+    Rig rig;
+    rig.preview.Caption = TPrintPreviewForm::kCompetitors;
+    PrintPreviewView view(rig.preview);
+    QStringList shown;
+    QList<int> widths;
+    bool onScreen = false;
+    WhenOpen<PrintPreviewView>([&](PrintPreviewView& window) {
+      window.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&window));
+      onScreen = window.screen()->availableGeometry().contains(window.frameGeometry());
+      auto* label = window.findChild<QLabel*>(QStringLiteral("PageOfPages"));
+      shown << label->text();
+      for (const QKeyCombination key : {QKeyCombination(Qt::Key_PageDown), QKeyCombination(Qt::Key_End),
+                                        QKeyCombination(Qt::Key_PageUp), QKeyCombination(Qt::Key_Home)}) {
+        QTest::keyClick(&window, key.key(), key.keyboardModifiers());
+        shown << label->text();
+      }
+      widths << window.Page()->width();
+      QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+      widths << window.Page()->width();
+      QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+      QTest::keyClick(&window, Qt::Key_Minus, Qt::ControlModifier);
+      widths << window.Page()->width();
+      window.ToolBar()->findChild<QAction*>(QStringLiteral("CloseTool"))->trigger();
+    });
+    QCOMPARE(view.Run(), ModalResult::Cancel);
+    QVERIFY(onScreen);
+    QCOMPARE(shown, (QStringList{"Page 1 of 3", "Page 2 of 3", "Page 3 of 3", "Page 2 of 3", "Page 1 of 3"}));
+    QCOMPARE(widths, (QList<int>{845, 1056, 676}));
   }
 
   void aTabShowsItsPageAndPaintingDrawsIt() {

@@ -5,6 +5,7 @@
 #include "setup/class_edit_form_view.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +188,28 @@ class ClassEditFormViewTest : public QObject {
     QCOMPARE(roundThreeStart, QStringLiteral("11:00"));
     QCOMPARE(rig.scripted.forms.UnexpectedForms(), 0);
     QVERIFY(rig.competition.state.UnsavedData);  // Escape closes as Close does
+  }
+
+  void enterInTheLocationKeepsTheTypedPlace() {
+    Rig rig;
+    ClassEditFormView view(rig.form);
+    QString shown;
+    bool movedOn = false;
+    WhenOpen<ClassEditFormView>([&](ClassEditFormView& window) {
+      Activate(window);
+      auto* location = window.Steps().widget(0)->findChild<QComboBox*>();
+      location->setFocus();
+      location->lineEdit()->selectAll();
+      QTest::keyClicks(location->lineEdit(), "North Forge Shed");
+      QTest::keyClick(location->lineEdit(), Qt::Key_Return);
+      shown = location->currentText();
+      movedOn = !location->hasFocus();
+      Button(window, "&Close")->click();
+    });
+    view.Run();
+    QCOMPARE(shown, QStringLiteral("North Forge Shed"));
+    QCOMPARE(rig.form.LocationCB, std::string("North Forge Shed"));
+    QVERIFY(movedOn);
   }
 
   void leavingARepeatedNameReturnsToIt() {

@@ -119,6 +119,32 @@ class ClassListViewsTest : public QObject {
     QCOMPARE(rig.grid.ClassForm().ClassNumber, std::string("1"));
   }
 
+  void theKeyboardMarksAndOpensAClass() {
+    Rig rig;
+    rig.platform.forms.Then([](Form& form) { return dynamic_cast<TClassEditForm&>(form).CloseClick(); });
+    ClassGridFormView view(rig.grid);
+    bool gridFocused = false;
+    QList<int> marked;
+    WhenOpen<ClassGridFormView>([&](ClassGridFormView& shown) {
+      shown.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&shown));
+      auto* grid = shown.findChild<GridView*>(QStringLiteral("ClassGrid"));
+      grid->setFocus();
+      gridFocused = grid->hasFocus();
+      for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up}) {
+        QTest::keyClick(grid, key);
+        marked << grid->selectionModel()->selectedRows().value(0).row();
+      }
+      QTest::keyClick(grid, Qt::Key_Return);
+      shown.reject();
+    });
+    view.Run();
+    QVERIFY(gridFocused);
+    QCOMPARE(marked, (QList<int>{1, 2, 3, 2}));
+    QCOMPARE(rig.grid.ClassForm().ClassNumber, std::string("3"));  // row 2 in name order
+    QCOMPARE(rig.platform.forms.Shown(), std::vector<std::string>{"TClassEditForm"});
+  }
+
   void withoutClassesOnlyAddIsOffered() {
     Rig rig(false);
     ClassGridFormView view(rig.grid);

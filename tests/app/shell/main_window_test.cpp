@@ -13,6 +13,7 @@
 #include "platform/text_codec.h"
 #include "prompts/text_edit_form.h"
 #include "shell/main_form.h"
+#include "shell/heading_panel.h"
 #include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/welcome_screen.h"
@@ -77,11 +78,21 @@ class MainWindowTest : public QObject {
           QCOMPARE(action->text(), FromCellText(item.caption));
           QCOMPARE(action->isVisible(), !item.developerItem || developerMode);
           QCOMPARE(action->isCheckable(), item.checkable);
+          QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), FromCellText(item.shortcut));
         }
       }
       QCOMPARE(next, expected.size());
       QCOMPARE(menuTitles, (QStringList{"&File", "&Active Class", "&Reports", "Set &Up", "&Utilities", "&About"}));
     }
+  }
+
+  void conventionalShortcutsSitOnTheirCommands() {
+    const std::pair<Command, const char*> expected[] = {
+        {Command::Open, "Ctrl+O"},  {Command::Save, "Ctrl+S"}, {Command::SaveAs, "Ctrl+Shift+S"},
+        {Command::New, "Ctrl+N"},   {Command::Exit, "Ctrl+Q"}, {Command::Help, "F1"}};
+    Rig rig;
+    for (const auto& [command, keys] : expected)
+      QCOMPARE(rig.MenuAction(command)->shortcut(), QKeySequence(QString::fromLatin1(keys)));
   }
 
   void scoresOnAnEmptyCompetitionSaysSoOnce() {
@@ -166,6 +177,23 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(label, Qt::LeftButton);
     QCOMPARE(rig.platform.forms.Shown(), std::vector<std::string>{"TextEditForm"});
     QCOMPARE(label->text(), QStringLiteral("Autumn Forging"));
+  }
+
+  void aLongTitleIsShortenedBetweenTheBannerPictures() {
+    Rig rig;
+    const QString title = QStringLiteral("The Annual Spring Show of the Northern Counties Farriers and Blacksmiths "
+                                         "Association with the Open Championship");
+    rig.competition.state.CompetitionTitle = ToCellText(title);
+    rig.window->resize(1024, 700);
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    rig.form.ShowActiveClass(0);
+    auto* label = rig.window->findChild<QLabel*>(QStringLiteral("lblCompetition"));
+    auto* banner = rig.window->findChild<HeadingPanel*>();
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(label->width() <= banner->TitleRoom());
+    QCOMPARE(label->toolTip(), title);
+    QVERIFY(rig.window->frameGeometry().width() <= 1024 + 8);
   }
 
   void dataCheckShowsTheModelsMark() {

@@ -98,6 +98,51 @@ TEST_F(PrintPreviewTest, ChoosingTheThirdTabShowsPageThree) {
   EXPECT_EQ(rig.preview.Tabs().size(), 3u);  // rebuilt, not added to
 }
 
+TEST_F(PrintPreviewTest, ToolBarMovesStayWithinThePagesAndRepaintOnlyOnAChange) {
+  EXPECT_EQ(rig.preview.PageOfPages(), "");
+  rig.preview.NextPage();  // no pages yet
+  EXPECT_EQ(repaints, 0);
+
+  rig.preview.Caption = TPrintPreviewForm::kCompetitors;
+  rig.preview.FormShow(page);
+  EXPECT_EQ(rig.preview.PageOfPages(), "Page 1 of 3");
+  EXPECT_TRUE(rig.preview.OnFirstPage());
+  rig.preview.PreviousPage();
+  EXPECT_EQ(repaints, 0);
+  rig.preview.NextPage();
+  EXPECT_EQ(rig.preview.SelectedTab(), 1);
+  rig.preview.LastPage();
+  EXPECT_EQ(rig.preview.PageOfPages(), "Page 3 of 3");
+  EXPECT_TRUE(rig.preview.OnLastPage());
+  rig.preview.NextPage();
+  EXPECT_EQ(rig.preview.ShownPage(), 3);
+  rig.preview.FirstPage();
+  EXPECT_EQ(rig.preview.ShownPage(), 1);
+  EXPECT_EQ(repaints, 3);
+}
+
+TEST_F(PrintPreviewTest, ZoomStepsStayInRangeAndFitsUseTheViewport) {
+  rig.preview.Caption = TPrintPreviewForm::kCompetitors;
+  rig.preview.FormShow(page);  // an 845 × 1150 page
+  EXPECT_DOUBLE_EQ(rig.preview.Zoom(), 1.0);
+  rig.preview.ZoomIn();
+  EXPECT_DOUBLE_EQ(rig.preview.Zoom(), 1.25);
+  for (int i = 0; i < 20; ++i) rig.preview.ZoomIn();
+  EXPECT_DOUBLE_EQ(rig.preview.Zoom(), TPrintPreviewForm::kMaxZoom);
+  for (int i = 0; i < 40; ++i) rig.preview.ZoomOut();
+  EXPECT_DOUBLE_EQ(rig.preview.Zoom(), TPrintPreviewForm::kMinZoom);
+
+  rig.preview.FitWidth(1690);
+  EXPECT_DOUBLE_EQ(rig.preview.Zoom(), 2.0);
+  rig.preview.FitPage(1690, 575);  // the height decides
+  EXPECT_DOUBLE_EQ(rig.preview.Zoom(), 0.5);
+  rig.preview.FitPage(0, 575);  // no viewport yet: unchanged
+  EXPECT_DOUBLE_EQ(rig.preview.Zoom(), 0.5);
+
+  rig.preview.FormShow(page);  // every opening starts at the page's own size
+  EXPECT_DOUBLE_EQ(rig.preview.Zoom(), 1.0);
+}
+
 TEST_F(PrintPreviewTest, UnknownCaptionDrawsNothing) {
   rig.preview.Caption = "Nothing Here";
   rig.preview.FormShow(page);

@@ -10,7 +10,10 @@
 #include "prompts/question_radio_form.h"
 #include "prompts/text_edit_form.h"
 #include "prompts/time_form.h"
+#include "setup/class_edit_form.h"
+#include "setup/defaults_form.h"
 #include "shell/about_form.h"
+#include "store/whole_number.h"
 
 namespace quenchel {
 namespace {
@@ -149,6 +152,29 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberPromptValue,
                                            ValueCase{"+-4", 0}, ValueCase{"99999999999", 0},
                                            ValueCase{"2147483647", 2147483647}));
 
+TEST(WholeNumberTyping, LetsOnlyDigitsAndAWantedLeadingMinusIn) {
+  struct Case {
+    const char* typed;
+    bool digitsOnly;
+    bool withMinus;
+  };
+  const Case cases[] = {
+      {"", true, true},          {"500", true, true},   {"-", false, true},     {"-12", false, true},
+      {"abc", false, false},     {"5a", false, false},  {"five hundred", false, false},
+      {"1-2", false, false},     {"--1", false, false}, {" 5", false, false},   {"1.5", false, false},
+      {"+7", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsWholeNumberTyping(c.typed, false), c.digitsOnly) << c.typed;
+    EXPECT_EQ(IsWholeNumberTyping(c.typed, true), c.withMinus) << c.typed;
+  }
+  // Every number field of the forms takes digits only.
+  EXPECT_FALSE(GetValueForm::AcceptsTyped("abc"));
+  EXPECT_FALSE(TDefaultsForm::AcceptsTypedLowestCompNo("five hundred"));
+  EXPECT_FALSE(TClassEditForm::AcceptsTypedFieldCount("-1"));
+  EXPECT_TRUE(GetValueForm::AcceptsTyped("12"));
+}
+
 TEST(NumberPrompt, StartsAsInputWithTheForgeFieldHiddenAndEnterCloses) {
   GetValueForm form;
   EXPECT_EQ(form.Caption, "Input");
@@ -180,6 +206,18 @@ TEST(Question, AnswersTheNumberOfTheCheckedVisibleChoice) {
   EXPECT_EQ(form.Answer(), 2);
   EXPECT_TRUE(form.ChoiceVisible(3));
   EXPECT_FALSE(form.ChoiceVisible(4));
+}
+
+TEST(Question, OpensWithTheFirstChoiceCheckedUnlessOneIs) {
+  QuestionRadioForm none;
+  none.SetChoiceCount(2);
+  none.FormShow();
+  EXPECT_EQ(none.Answer(), 1);
+
+  QuestionRadioForm chosen;
+  chosen.rg_OptionsClick(3);
+  chosen.FormShow();
+  EXPECT_EQ(chosen.Answer(), 3);
 }
 
 TEST(Question, ChoiceCountStaysWithinOneToFourAndHidesAnAnswerBeyondIt) {

@@ -126,6 +126,19 @@ TEST_F(ClassGridFormTest, AClickOutsideTheRowsSelectsTheHeading) {
   EXPECT_EQ(form.SelectedRow(), 0);
 }
 
+TEST_F(ClassGridFormTest, ArrowsMoveTheMarkedRowWithinTheClasses) {
+  AddThreeClasses();
+  form.FormActivate();
+  form.ClassGridMoveSelection(1);  // nothing marked: the first class
+  EXPECT_EQ(form.SelectedRow(), 1);
+  form.ClassGridMoveSelection(1);
+  EXPECT_EQ(form.SelectedRow(), 2);
+  form.ClassGridMoveSelection(5);
+  EXPECT_EQ(form.SelectedRow(), 3);
+  form.ClassGridMoveSelection(-9);
+  EXPECT_EQ(form.SelectedRow(), 1);  // never the heading
+}
+
 // --- delete ---------------------------------------------------------------------------------
 
 TEST_F(ClassGridFormTest, DeleteRemovesExactlyTheClassAndItsFieldsRoundsForgesAndHorses) {

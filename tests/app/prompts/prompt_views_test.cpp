@@ -1,0 +1,100 @@
+// The small prompts' windows with the keyboard: what a number field lets in, the question's
+// first choice, and Enter on a focused button.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "prompts/get_value_form.h"
+#include "prompts/get_value_form_view.h"
+#include "prompts/question_radio_form.h"
+#include "prompts/question_radio_form_view.h"
+#include "support/modal_window.h"
+
+namespace quenchel {
+
+namespace {
+
+using apptest::Button;
+using apptest::WhenOpen;
+
+void Activate(QWidget& window) {
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+}  // namespace
+
+class PromptViewsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void numberPromptLetsOnlyDigitsIn() {
+    struct Case {
+      const char* typed;
+      QString shown;
+      int value;
+    };
+    const Case cases[] = {{"abc", "", 0}, {"five hundred", "", 0}, {"5a0b0", "500", 500}, {"-3", "3", 3}};
+    for (const Case& c : cases) {
+      GetValueForm form;
+      form.Heading = "Number of Rounds";
+      form.EditValue = "4";
+      GetValueFormView view(form);
+      QString shown;
+      WhenOpen<GetValueFormView>([&](GetValueFormView& window) {
+        Activate(window);
+        auto* edit = qobject_cast<QLineEdit*>(window.focusWidget());
+        QVERIFY(edit != nullptr);
+        QTest::keyClick(edit, Qt::Key_Backspace);  // the shown value is selected: empty it
+        QTest::keyClicks(edit, c.typed);
+        shown = edit->text();
+        QTest::keyClick(edit, Qt::Key_Return);
+      });
+      QCOMPARE(view.Run(), ModalResult::OK);
+      QCOMPARE(shown, c.shown);
+      QCOMPARE(form.Value(), c.value);
+    }
+  }
+
+  void enterOnAFocusedButtonPressesIt() {
+    GetValueForm form;
+    form.EditValue = "4";
+    GetValueFormView view(form);
+    bool cancelFocused = false;
+    WhenOpen<GetValueFormView>([&](GetValueFormView& window) {
+      Activate(window);
+      QPushButton* cancel = Button(window, "&Cancel");
+      cancel->setFocus();
+      cancelFocused = cancel->hasFocus();
+      QTest::keyClick(cancel, Qt::Key_Return);
+    });
+    QCOMPARE(view.Run(), ModalResult::Cancel);
+    QVERIFY(cancelFocused);
+  }
+
+  void questionOpensWithTheFirstChoiceChecked() {
+    QuestionRadioForm form;
+    form.Question = "Which type of Class?";
+    form.SetChoiceCount(2);
+    form.SetChoiceText(1, "Shoeing Class");
+    form.SetChoiceText(2, "Shoemaking Class");
+    QuestionRadioFormView view(form);
+    QString checked;
+    WhenOpen<QuestionRadioFormView>([&](QuestionRadioFormView& window) {
+      for (QRadioButton* choice : window.findChildren<QRadioButton*>())
+        if (choice->isChecked()) checked = choice->text();
+      Button(window, "&OK")->click();
+    });
+    QCOMPARE(view.Run(), ModalResult::OK);
+    QCOMPARE(checked, QStringLiteral("Shoeing Class"));
+    QCOMPARE(form.Answer(), 1);
+  }
+};
+
+}  // namespace quenchel
+
+QTEST_MAIN(quenchel::PromptViewsTest)
+#include "prompt_views_test.moc"
