@@ -27,8 +27,9 @@ void InspectList(const DSList& list, ListInspection& inspection, const TextMeasu
   DumpToGrid(list, inspection.grid, measure);
 }
 
-TScoreClassForm::TScoreClassForm(Competition& competition, Dialogs& dialogs, Printing& printing, GridPrinter print)
-    : competition_(competition), dialogs_(dialogs), printing_(printing), print_(std::move(print)),
+TScoreClassForm::TScoreClassForm(Competition& competition, Dialogs& dialogs, Printing& printing,
+                                 const PrintServices* printServices)
+    : competition_(competition), dialogs_(dialogs), printing_(printing), printServices_(printServices),
       measure_(&kFallbackMeasure) {}
 
 void TScoreClassForm::Show(ListId list) {
@@ -46,7 +47,12 @@ void TScoreClassForm::SortClick() {
 }
 
 void TScoreClassForm::PrintClick() {
-  if (print_) print_(shown_.grid, PrintHeadings{shown_.titles[0], shown_.titles[1], shown_.titles[2]});
+  if (printServices_ == nullptr) {
+    dialogs_.ShowInfo(kNoPrinterCaption, kNoPrinterText);
+    return;
+  }
+  PrintGridCommand(printServices_->context, printServices_->dialog, shown_.grid,
+                   PrintHeadings{shown_.titles[0], shown_.titles[1], shown_.titles[2]});
 }
 
 void TScoreClassForm::PrinterSetupClick() {

@@ -4,11 +4,11 @@
 // sort of the competitors by first name, and printing of what is shown.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/form_host.h"
+#include "forms/form_services.h"
 #include "print/grid_pages.h"
 #include "print/surface.h"
 #include "store/competition.h"
@@ -59,11 +59,10 @@ class TScoreClassForm final : public Form {
   static constexpr std::string_view kPrinterSetupButton = "Printer Setup";
   static constexpr std::string_view kOKButton = "&OK";
 
-  // Prints a grid under three heading lines (the engine's print-a-grid command with the
-  // program's printer and print dialog).
-  using GridPrinter = std::function<void(const Grid& grid, const PrintHeadings& headings)>;
-
-  TScoreClassForm(Competition& competition, Dialogs& dialogs, Printing& printing, GridPrinter print);
+  // `printing` is the platform's printer for its set-up; `printServices` the program's
+  // printer, print dialog and preview, which Print prints the grid with (none: Print says
+  // there is no printer).
+  TScoreClassForm(Competition& competition, Dialogs& dialogs, Printing& printing, const PrintServices* printServices);
 
   std::string_view FormName() const override { return kFormName; }
 
@@ -99,7 +98,7 @@ class TScoreClassForm final : public Form {
   Competition& competition_;
   Dialogs& dialogs_;
   Printing& printing_;
-  GridPrinter print_;
+  const PrintServices* printServices_;
   const TextMeasure* measure_;
   ListId shownList_ = ListId::Class;
   ListInspection shown_;

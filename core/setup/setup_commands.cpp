@@ -2,8 +2,6 @@
 
 #include "forms/command_table.h"
 #include "forms/form_services.h"
-#include "print/grid_pages.h"
-#include "print/print_primitives.h"
 #include "setup/change_class_form.h"
 #include "setup/class_grid_form.h"
 #include "setup/defaults_form.h"
@@ -51,14 +49,8 @@ void ChoosePrintFontCommand(const FormServices& services) {
 }
 
 void ShowListInspection(const FormServices& services) {
-  Dialogs& dialogs = services.platform.dialogs;
-  TScoreClassForm form(services.competition, dialogs, services.platform.printing,
-                       [&services, &dialogs](const Grid& grid, const PrintHeadings& headings) {
-                         if (services.printing == nullptr)
-                           dialogs.ShowInfo(kNoPrinterCaption, kNoPrinterText);
-                         else
-                           PrintGridCommand(services.printing->context, services.printing->dialog, grid, headings);
-                       });
+  TScoreClassForm form(services.competition, services.platform.dialogs, services.platform.printing,
+                       services.printing);
   form.FormActivate();
   services.platform.forms.ShowModal(form);
 }

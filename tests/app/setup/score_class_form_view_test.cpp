@@ -11,6 +11,10 @@
 #include "support/modal_window.h"
 #include "platform/scripted_platform.h"
 #include "print/grid_table_model.h"
+#include "print/print_context.h"
+#include "print/print_preview_form.h"
+#include "print/print_state.h"
+#include "print/recording_surface.h"
 #include "print/grid_view.h"
 #include "setup/score_class_form.h"
 #include "setup/score_class_form_view.h"
@@ -30,9 +34,7 @@ QStringList Labels(QWidget& window) {
 }
 
 struct Rig {
-  Rig() : form(competition, dialogs, printing, [this](const Grid&, const PrintHeadings& headings) {
-            printedTitles << QString::fromStdString(headings.title);
-          }) {
+  Rig() : form(competition, dialogs, printing, &services) {
     competition.ClassList.AddSorted(MakeRecord({"1", "Open Championship"}));
     competition.CompetitorList.AddSorted(MakeRecord({"501", "Sean"}));
     competition.CompetitorList.AddSorted(MakeRecord({"502", "Aoife"}));
@@ -40,7 +42,15 @@ struct Rig {
   Competition competition;
   ScriptedDialogs dialogs;
   FakePrinting printing;
-  QStringList printedTitles;
+  // The program's printing: the print dialog is cancelled, so the title is set and
+  // nothing is printed.
+  PrintState print;
+  FixedClock clock{LocalDateTime{2026, 4, 18, 9, 30, 0}};
+  RecordingSurface printer{4960, 7016, 600};
+  TPrintPreviewForm preview{competition, print, dialogs, printing};
+  PrintContext context{competition, print, dialogs, printing, clock, preview, printer};
+  ScriptedPrintDialog printDialog;
+  PrintServices services{context, printDialog, preview};
   TScoreClassForm form;
 };
 
@@ -93,7 +103,8 @@ class ScoreClassFormViewTest : public QObject {
     QCOMPARE(view.Run(), ModalResult::Cancel);
     QCOMPARE(rows, 4);
     QCOMPARE(firstName, QStringLiteral("Aoife"));
-    QCOMPARE(rig.printedTitles, QStringList{"Competitors"});
+    QCOMPARE(rig.printDialog.Requests().size(), std::size_t{1});
+    QCOMPARE(rig.print.PrintTitle, std::string("Competitors"));
     QCOMPARE(rig.printing.setupShown, 1);
   }
 };

@@ -27,9 +27,7 @@ constexpr int kCell0Column = 4;
 class ScoreClassFormTest : public ::testing::Test {
  protected:
   ScoreClassFormTest()
-      : form(rig.competition, rig.dialogs, rig.printing, [this](const Grid& grid, const PrintHeadings& headings) {
-          PrintGridCommand(rig.fixed, printDialog, grid, headings);
-        }) {
+      : form(rig.competition, rig.dialogs, rig.printing, &services) {
     rig.fixedPages.SetPage(4960, 7016);  // A4 at 600 dpi
   }
 
@@ -37,6 +35,7 @@ class ScoreClassFormTest : public ::testing::Test {
 
   print_test::Rig rig;
   ScriptedPrintDialog printDialog;
+  PrintServices services{rig.fixed, printDialog, rig.preview};
   TScoreClassForm form;
 };
 
