@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/qt_background_work.h"
 #include "platform/text_codec.h"
 #include "shell/heading_panel.h"
 #include "shell/logical_size.h"
@@ -36,7 +37,8 @@ MainWindow::MainWindow(TMainForm& form, Competition& competition, std::vector<st
       competition_(competition),
       arguments_(std::move(arguments)),
       heading_(new HeadingPanel(this)),
-      status_(new QLabel(this)) {
+      status_(new QLabel(this)),
+      work_(nullptr) {
   setObjectName(QStringLiteral("TMainForm"));
   BuildMenu();
 
@@ -53,6 +55,8 @@ MainWindow::MainWindow(TMainForm& form, Competition& competition, std::vector<st
   status_->setTextFormat(Qt::PlainText);
   statusBar()->addWidget(status_, 1);
   statusBar()->setSizeGripEnabled(true);
+  work_ = new QtBackgroundWork(*statusBar(), this);
+  form_.UseBackgroundWork(*work_);
 
   heading_->onCompetitionClicked = [this] { form_.lblCompetitionClick(); };
   form_.onChanged = [this] { Refresh(); };
@@ -70,6 +74,7 @@ MainWindow::MainWindow(TMainForm& form, Competition& competition, std::vector<st
 }
 
 MainWindow::~MainWindow() {
+  form_.UseImmediateWork();
   form_.onChanged = nullptr;
   competition_.onStatus = nullptr;
 }

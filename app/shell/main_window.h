@@ -17,6 +17,7 @@ namespace quenchel {
 
 class Competition;
 class HeadingPanel;
+class QtBackgroundWork;
 class TMainForm;
 class WorkArea;
 
@@ -60,6 +61,7 @@ class MainWindow final : public QMainWindow {
   HeadingPanel* heading_;
   WorkArea* workArea_ = nullptr;
   QLabel* status_;
+  QtBackgroundWork* work_;  // loads and backups run through it, off the window thread
   QElapsedTimer progressClock_;  // paces the status line's repaints while files load
   std::vector<MenuEntry> menuEntries_;
 };

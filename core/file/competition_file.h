@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file/atomic_file.h"
 
@@ -11,6 +12,7 @@ namespace quenchel {
 
 class Competition;
 class Dialogs;
+class WorkProgress;
 
 // The whole file as the writer lays it out, in the structure of the competition's
 // FileFormatVersion ("2": 22 header lines and 14 sections; otherwise 10 or 22 header
@@ -23,8 +25,25 @@ std::string CompetitionFileText(Competition& competition);
 int SaveCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs,
                         FileWriter& writer = DefaultFileWriter());
 
+// SaveCompetitionFile in three steps, so that the writing can run off the window thread:
+// PrepareSave asks and lays out the text, WritePreparedSave touches no competition, and
+// FinishSave reports the result. Together they do exactly what SaveCompetitionFile does.
+struct PreparedSave {
+  std::string fileName;
+  std::string text;
+  // Why the competition cannot be written at all; `text` is then empty.
+  std::string refused;
+  // The records of each written section, in file order, for reading the file back.
+  std::vector<int> sectionCounts;
+};
+PreparedSave PrepareSave(Competition& competition, const std::string& fileName, Dialogs& dialogs);
+WriteResult WritePreparedSave(const PreparedSave& save, FileWriter& writer);
+int FinishSave(Competition& competition, const WriteResult& result, Dialogs& dialogs);
+
 // Reads a file of version "0", "1" or "2" into the lists (which it does not empty first).
-int LoadCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs);
+// `progress`, when given, follows the bytes read, for a window that shows it meanwhile.
+int LoadCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs,
+                        WorkProgress* progress = nullptr);
 int ReadCompetitionText(Competition& competition, std::string_view text, Dialogs& dialogs);
 
 // Reads the old structure whose records have 25 cell lines.

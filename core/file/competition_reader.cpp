@@ -8,6 +8,7 @@
 #include "file/file_format.h"
 #include "file/line_reader.h"
 #include "file/reader_parts.h"
+#include "platform/background_work.h"
 #include "platform/dialogs.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
@@ -35,8 +36,8 @@ std::string WebSetting(std::string_view line, std::string_view placeholder, std:
 
 class CompetitionReader {
  public:
-  CompetitionReader(Competition& competition, std::string_view text, Dialogs& dialogs)
-      : competition_(competition), lines_(text), dialogs_(dialogs) {}
+  CompetitionReader(Competition& competition, std::string_view text, Dialogs& dialogs, WorkProgress* progress)
+      : competition_(competition), lines_(text), dialogs_(dialogs), progress_(progress) {}
 
   bool Read() {
     const std::optional<std::string_view> versionLine = lines_.Next(kMaxTextLine, kHeaderEnds);
@@ -121,6 +122,7 @@ class CompetitionReader {
         record.SetCell(cell, *value);
       }
       if (section.list == ListId::Report) CorrectReportRecord(record);
+      if (progress_ != nullptr) progress_->SetDone(lines_.Lines().Position());
       if (!section.loadingRecord.empty())
         competition_.SetStatus(std::string(section.loadingRecord) + std::to_string(records.size() - 1));
     }
@@ -129,11 +131,13 @@ class CompetitionReader {
   Competition& competition_;
   StopNotingLines lines_;
   Dialogs& dialogs_;
+  WorkProgress* progress_;
 };
 
 // The readers proper; the callers have already shown "Loading Dynamic Files......".
-int ReadText(Competition& competition, std::string_view text, Dialogs& dialogs, std::string_view path) {
-  CompetitionReader reader(competition, text, dialogs);
+int ReadText(Competition& competition, std::string_view text, Dialogs& dialogs, std::string_view path,
+             WorkProgress* progress = nullptr) {
+  CompetitionReader reader(competition, text, dialogs, progress);
   const bool complete = reader.Read();
   return FinishReading(competition, complete, reader.Stop(), path);
 }
@@ -157,7 +161,8 @@ int ReadCompetitionText(Competition& competition, std::string_view text, Dialogs
   return ReadText(competition, text, dialogs, "");
 }
 
-int LoadCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs) {
+int LoadCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs,
+                        WorkProgress* progress) {
   competition.SetStatus("Loading Dynamic Files......");
   std::string reason;
   const std::optional<std::string> text = ReadWholeFile(fileName, &reason);
@@ -165,7 +170,10 @@ int LoadCompetitionFile(Competition& competition, const std::string& fileName, D
     dialogs.ShowInfo("QUENCHEL File Loading Error", "Unable to find file : " + fileName);
     return Unreadable(competition, fileName, reason);
   }
-  return ReadText(competition, *text, dialogs, fileName);
+  if (progress != nullptr) progress->SetTotal(text->size());
+  const int read = ReadText(competition, *text, dialogs, fileName, progress);
+  if (progress != nullptr) progress->SetDone(text->size());
+  return read;
 }
 
 int ReadOldCompetitionText(Competition& competition, std::string_view text, Dialogs& dialogs) {

@@ -83,20 +83,16 @@ std::optional<std::string> TooLargeToReadBack(const Competition& competition) {
          " a competition file can hold";
 }
 
-int WrittenSections(const Competition& competition) {
-  return competition.state.FileFormatVersion == "2" ? kListCount : kVersion1Sections;
-}
-
 // Reads the written file with the program's own reader and compares the record count of
-// every list written; answers what differs, or nothing.
-std::string ReadBackMismatch(const Competition& competition, const std::string& written) {
+// every section written; answers what differs, or nothing.
+std::string ReadBackMismatch(const PreparedSave& save, const std::string& written) {
   Competition scratch;
   scratch.ClearAllData();
   SilentDialogs silent;
   if (LoadCompetitionFile(scratch, written, silent) != 1) return "the written file cannot be read back";
-  for (int i = 0; i < WrittenSections(competition); ++i) {
-    const ListId id = Sections()[static_cast<std::size_t>(i)].list;
-    const int expected = competition.List(id).Count();
+  for (std::size_t i = 0; i < save.sectionCounts.size(); ++i) {
+    const ListId id = Sections()[i].list;
+    const int expected = save.sectionCounts[i];
     const int found = scratch.List(id).Count();
     if (found != expected)
       return "the written file reads back with " + std::to_string(found) + " records in " +
@@ -124,22 +120,42 @@ std::string CompetitionFileText(Competition& competition) {
 
 int SaveCompetitionFile(Competition& competition, const std::string& fileName, Dialogs& dialogs,
                         FileWriter& writer) {
+  const PreparedSave save = PrepareSave(competition, fileName, dialogs);
+  return FinishSave(competition, WritePreparedSave(save, writer), dialogs);
+}
+
+PreparedSave PrepareSave(Competition& competition, const std::string& fileName, Dialogs& dialogs) {
   if (competition.state.FileFormatVersion == "1" &&
       dialogs.AskYesNo("File is an earlier version",
                        "Do you want to save with the new file structure, which saves Batch Print?"))
     competition.state.FileFormatVersion = "2";
-
   competition.SetStatus("Saving Dynamic Files......");
-  WriteResult result;
+  PreparedSave save;
+  save.fileName = fileName;
   if (const std::optional<std::string> refused = TooLargeToReadBack(competition)) {
-    result.error = fileName + ": " + *refused;
-  } else {
-    const std::string text = CompetitionFileText(competition);
-    result = writer.WriteCheckedFile(fileName, text, [&competition](const std::string& written) {
-      return ReadBackMismatch(competition, written);
-    });
-    if (!result.ok && result.error.empty()) result.error = fileName + ": the file could not be written";
+    save.refused = *refused;
+    return save;
   }
+  save.text = CompetitionFileText(competition);
+  const int sections = competition.state.FileFormatVersion == "2" ? kListCount : kVersion1Sections;
+  for (int i = 0; i < sections; ++i)
+    save.sectionCounts.push_back(competition.List(Sections()[static_cast<std::size_t>(i)].list).Count());
+  return save;
+}
+
+WriteResult WritePreparedSave(const PreparedSave& save, FileWriter& writer) {
+  WriteResult result;
+  if (!save.refused.empty()) {
+    result.error = save.fileName + ": " + save.refused;
+    return result;
+  }
+  result = writer.WriteCheckedFile(save.fileName, save.text,
+                                   [&save](const std::string& written) { return ReadBackMismatch(save, written); });
+  if (!result.ok && result.error.empty()) result.error = save.fileName + ": the file could not be written";
+  return result;
+}
+
+int FinishSave(Competition& competition, const WriteResult& result, Dialogs& dialogs) {
   if (!result.ok) {
     competition.state.LastFileError = result.error;
     dialogs.ShowInfo("Save Error", "Unable to save Files\n" + result.error);

@@ -55,7 +55,8 @@ int FileSystemCalls::SyncFolder(const std::string& folder) {
 #endif
 
 std::uint32_t FileSystemCalls::RandomNumber() {
-  static std::mt19937 generator{std::random_device{}()};
+  // One generator per thread: the automatic backup writes off the window thread.
+  thread_local std::mt19937 generator{std::random_device{}()};
   return static_cast<std::uint32_t>(generator());
 }
 

@@ -26,6 +26,8 @@ class LineReader {
   std::size_t BrokenLimit() const noexcept { return brokenLimit_; }
   // Lines taken so far, 1 for the first line; a line refused as too long counts.
   int LineNumber() const noexcept { return lineNumber_; }
+  // Bytes of the text taken so far.
+  std::size_t Position() const noexcept { return position_; }
 
  private:
   std::string_view text_;

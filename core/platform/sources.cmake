@@ -3,4 +3,6 @@ set(QUENCHEL_CORE_PLATFORM_SOURCES
   platform/clock.cpp
   platform/scripted_dialogs.cpp
   platform/scripted_platform.cpp
+  platform/background_work.cpp
+  platform/deferred_dialogs.cpp
 )

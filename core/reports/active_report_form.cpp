@@ -66,13 +66,10 @@ std::optional<Rgb> TActiveReportGridForm::DataCheckFill(int column, int row) con
   // The first data row is not checked.
   if (!competition_.state.DataCheckMode || row < 2 || row >= ResultsGrid.RowCount()) return std::nullopt;
   if (column == 2) {
-    const std::string_view name = ResultsGrid.Cell(1, row);
-    const int shown = ReadInt(ResultsGrid.Cell(2, row));
-    for (const DSNode& competitor : competition_.CompetitorList) {
-      if (competitor.CellString(1) + " " + competitor.CellString(2) == name)
-        return ReadInt(competitor.Cell(0)) == shown ? kCheckPassed : kCheckFailed;
-    }
-    return kCheckFailed;
+    const std::unordered_map<std::string, int>& numbers = CompetitorNumbersByName();
+    const auto found = numbers.find(std::string(ResultsGrid.Cell(1, row)));
+    if (found == numbers.end()) return kCheckFailed;
+    return found->second == ReadInt(ResultsGrid.Cell(2, row)) ? kCheckPassed : kCheckFailed;
   }
   const int total = columns_.totalColumn;
   if (column == total && total > 3) {
@@ -83,7 +80,18 @@ std::optional<Rgb> TActiveReportGridForm::DataCheckFill(int column, int row) con
   return std::nullopt;
 }
 
+const std::unordered_map<std::string, int>& TActiveReportGridForm::CompetitorNumbersByName() const {
+  if (!numbersByName_) {
+    std::unordered_map<std::string, int>& numbers = numbersByName_.emplace();
+    numbers.reserve(static_cast<std::size_t>(competition_.CompetitorList.Count()));
+    for (const DSNode& competitor : competition_.CompetitorList)
+      numbers.try_emplace(competitor.CellString(1) + " " + competitor.CellString(2), ReadInt(competitor.Cell(0)));
+  }
+  return *numbersByName_;
+}
+
 void TActiveReportGridForm::ClearTables() {
+  numbersByName_.reset();
   ClearGrid(ResultsGrid);
   ClearGrid(TempGrid);
 }
@@ -107,6 +115,7 @@ void TActiveReportGridForm::ShowReport(int reportNo) {
   if (!shown) return;
   Heading = std::move(shown->heading);
   ResultsGrid = std::move(shown->grid);
+  numbersByName_.reset();
   columns_ = std::move(shown->columns);
   shownReport_ = reportNo;
   const DSNode* report = FindReport(competition_, reportNo);

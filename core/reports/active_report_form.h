@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "forms/form_services.h"
@@ -75,6 +76,7 @@ class TActiveReportGridForm final : public Form {
   // The cell painter's alignment of a column: 0 left, 2 right (Data Check: all left).
   int ColumnAlignment(int column) const;
   // In Data Check mode, the fill of a checked cell (its text then stands right-aligned).
+  // The competitor numbers by name are looked up once per filled table, not per cell.
   std::optional<Rgb> DataCheckFill(int column, int row) const;
 
   // --- events ---------------------------------------------------------------------------
@@ -95,6 +97,8 @@ class TActiveReportGridForm final : public Form {
 
  private:
   void ClearTables();
+  // The number of the first competitor, in list order, of each "first last" name.
+  const std::unordered_map<std::string, int>& CompetitorNumbersByName() const;
   void Changed() const {
     if (onChanged) onChanged();
   }
@@ -106,6 +110,9 @@ class TActiveReportGridForm final : public Form {
   ReportColumns columns_;
   std::string template_;
   int shownReport_ = 0;
+  // Built at the first checked cell after the table was filled; the competitors cannot
+  // change while the window shows the table.
+  mutable std::optional<std::unordered_map<std::string, int>> numbersByName_;
 };
 
 inline constexpr std::string_view kReportNotTrustedCaption = "Report Not Trusted";

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <system_error>
 
 #include "file/backup_generations.h"
@@ -10,6 +11,7 @@
 #include "setup/class_lookup.h"
 #include "setup/setup_commands.h"
 #include "shell/backup_names.h"
+#include "shell/competition_loading.h"
 #include "shell/waiting_commands.h"
 #include "store/competition.h"
 #include "store/product.h"
@@ -49,8 +51,8 @@ class QuestionsOnly final : public Dialogs {
 // keeps a backup that was written as a generation too (when it differs from the newest).
 class BackupWriter final : public FileWriter {
  public:
-  BackupWriter(FileWriter& inner, const std::string& competitionFile, const LocalDateTime& now)
-      : inner_(inner), competitionFile_(competitionFile), now_(now) {}
+  BackupWriter(FileWriter& inner, std::string competitionFile, const LocalDateTime& now)
+      : inner_(inner), competitionFile_(std::move(competitionFile)), now_(now) {}
   WriteResult WriteWholeFile(const std::string& path, std::string_view bytes) override {
     WriteResult result = inner_.WriteWholeFile(path, bytes);
     if (!result.ok) {
@@ -66,11 +68,30 @@ class BackupWriter final : public FileWriter {
 
  private:
   FileWriter& inner_;
-  const std::string& competitionFile_;
+  std::string competitionFile_;
   LocalDateTime now_;
 };
 
+// Says "busy" for as long as it lives.
+class BusyFlag {
+ public:
+  explicit BusyFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~BusyFlag() { flag_ = false; }
+  BusyFlag(const BusyFlag&) = delete;
+  BusyFlag& operator=(const BusyFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 }  // namespace
+
+// What a backup write off the window thread hands back.
+struct TMainForm::BackupOutcome {
+  WriteResult result;
+  std::string writeError;
+  std::string generationError;
+};
 
 TMainForm::TMainForm(Competition& competition, Platform platform, bool developerMode)
     : competition_(competition),
@@ -95,6 +116,7 @@ void TMainForm::FormCreate(int screenResolution) {
 }
 
 bool TMainForm::FormActivate(const std::vector<std::string>& arguments) {
+  if (loading_) return false;
   const bool first = firstActivation_;
   firstActivation_ = false;
   developerItemsVisible_ = developerMode_;
@@ -136,6 +158,7 @@ void TMainForm::RebuildCaption() {
 }
 
 void TMainForm::ClearAllData() {
+  AwaitBackup();
   competition_.ClearAllData();
   AppState& state = competition_.state;
   state.CurrentFileName.clear();
@@ -160,6 +183,7 @@ std::string TMainForm::InitialFolder() const {
 }
 
 void TMainForm::MainTimerTick() {
+  if (loading_) return;
   const AppState& state = competition_.state;
   std::string status =
       state.UnsavedData ? "Unsaved Data. Save Now!" + std::string(16, ' ') + " (" + state.LastBackupText + ")"
@@ -170,6 +194,8 @@ void TMainForm::MainTimerTick() {
 }
 
 void TMainForm::BackupTimerTick() {
+  // A backup still being written is not started twice: this tick is skipped.
+  if (loading_ || backupRunning_) return;
   AppState& state = competition_.state;
   // A file opened read-only belongs to the program editing it, and so does its backup.
   if (state.CurrentFileName.empty() || readOnly_) return;
@@ -182,18 +208,39 @@ void TMainForm::BackupTimerTick() {
     return;
   }
   const LocalDateTime now = platform_.clock.Now();
-  BackupWriter writer(*writer_, file, now);
   QuestionsOnly questionsOnly(platform_.dialogs);
   Dialogs& dialogs = backupFailureShown_ ? static_cast<Dialogs&>(questionsOnly) : platform_.dialogs;
   state.LastFileError.clear();
-  if (SaveCompetitionFile(competition_, backup, dialogs, writer) == 1) {
-    state.LastBackupText = "Last Auto Backup : " + FormatDateTime(now);
-    backupTrouble_ = writer.generationError.empty() ? "" : "Auto Backup copy failed: " + writer.generationError;
+  // The text is taken here, on the window thread; only the writing runs off it.
+  auto save = std::make_shared<const PreparedSave>(PrepareSave(competition_, backup, dialogs));
+  auto outcome = std::make_shared<BackupOutcome>();
+  backupRunning_ = true;
+  work_->Start(
+      [save, outcome, writer = writer_, file, now] {
+        BackupWriter backupWriter(*writer, file, now);
+        outcome->result = WritePreparedSave(*save, backupWriter);
+        outcome->writeError = backupWriter.writeError;
+        outcome->generationError = backupWriter.generationError;
+      },
+      [this, backup, now, outcome] { BackupWritten(backup, now, *outcome); });
+}
+
+void TMainForm::BackupWritten(const std::string& backupPath, const LocalDateTime& when, const BackupOutcome& outcome) {
+  backupRunning_ = false;
+  QuestionsOnly questionsOnly(platform_.dialogs);
+  Dialogs& dialogs = backupFailureShown_ ? static_cast<Dialogs&>(questionsOnly) : platform_.dialogs;
+  if (FinishSave(competition_, outcome.result, dialogs) == 1) {
+    competition_.state.LastBackupText = "Last Auto Backup : " + FormatDateTime(when);
+    backupTrouble_ = outcome.generationError.empty() ? "" : "Auto Backup copy failed: " + outcome.generationError;
     backupFailureShown_ = false;
   } else {
-    BackupFailed(backup, writer.writeError);
+    BackupFailed(backupPath, outcome.writeError);
   }
   Changed();
+}
+
+void TMainForm::AwaitBackup() {
+  if (backupRunning_) work_->Finish();
 }
 
 void TMainForm::BackupFailed(const std::string& backupPath, const std::string& writerError) {
@@ -211,6 +258,7 @@ void TMainForm::Changed() {
 // --- commands -----------------------------------------------------------------------------
 
 void TMainForm::Run(Command command) {
+  if (loading_) return;
   if (!commands_.Run(command)) NotAvailableYet(command);
   Changed();
 }
@@ -245,6 +293,7 @@ void TMainForm::RegisterCommands() {
 }
 
 bool TMainForm::CloseQuery() {
+  if (loading_) return false;
   if (!competition_.state.UnsavedData) return true;
   switch (platform_.dialogs.AskSaveDiscardCancel("Unsaved data", "Save changes before closing?")) {
     case SaveChoice::Save: return SaveFlow();
@@ -255,6 +304,7 @@ bool TMainForm::CloseQuery() {
 }
 
 void TMainForm::lblCompetitionClick() {
+  if (loading_) return;
   NameOfCompetitionFlow();
   Changed();
 }
@@ -298,6 +348,7 @@ bool TMainForm::WriteCompetitionTo(const std::string& path) {
 }
 
 bool TMainForm::ReplaceFile(const std::string& path) {
+  AwaitBackup();
   AppState& state = competition_.state;
   Dialogs& dialogs = platform_.dialogs;
   if (readOnly_ && path == state.CurrentFileName) {
@@ -376,6 +427,7 @@ bool TMainForm::ClaimFile(const std::string& path) {
 }
 
 int TMainForm::ReadFile(const std::string& path, bool oldStructure, const std::string& competitionFile) {
+  AwaitBackup();
   AppState& state = competition_.state;
   if (!ClaimFile(competitionFile)) {
     ClearAllData();
@@ -383,8 +435,12 @@ int TMainForm::ReadFile(const std::string& path, bool oldStructure, const std::s
   }
   state.OpenedFileName = path;
   state.LastFileError.clear();
-  const int read = oldStructure ? LoadOldCompetitionFile(competition_, path, platform_.dialogs)
-                                : LoadCompetitionFile(competition_, path, platform_.dialogs);
+  int read = 0;
+  {
+    const BusyFlag busy(loading_);
+    Changed();
+    read = LoadCompetitionAside(competition_, path, oldStructure, platform_.dialogs, *work_);
+  }
   if (read != 1) {
     // Never keep the half that was read, nor a file name it could be saved under.
     ClearAllData();

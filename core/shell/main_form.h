@@ -15,6 +15,7 @@
 #include "file/file_lock.h"
 #include "forms/command_table.h"
 #include "forms/form_services.h"
+#include "platform/background_work.h"
 #include "platform/form_host.h"
 #include "platform/platform.h"
 #include "shell/main_menu.h"
@@ -38,6 +39,10 @@ class TMainForm final : public Form {
   // Every competition file, backup and copy is written through `writer`.
   void UseFileWriter(FileWriter& writer) noexcept { writer_ = &writer; }
   void UseFreeSpaceQuery(FreeSpaceQuery query) { freeSpace_ = std::move(query); }
+  // Files are read and backups written through `work`; until then, and after
+  // UseImmediateWork, everything runs at once on the calling thread.
+  void UseBackgroundWork(BackgroundWork& work) noexcept { work_ = &work; }
+  void UseImmediateWork() noexcept { work_ = &immediateWork_; }
   std::string_view FormName() const override { return "TMainForm"; }
 
   // --- start-up --------------------------------------------------------------------------
@@ -60,6 +65,9 @@ class TMainForm final : public Form {
   // True when the open file is being edited by another program: Save and the automatic
   // backup then write nothing to it.
   bool ReadOnly() const noexcept { return readOnly_; }
+  // True while a file is being read: commands, clicks, activations and timer ticks then
+  // do nothing, and the window may not close.
+  bool Busy() const noexcept { return loading_; }
   // The window calls this after every event that may have changed the state.
   std::function<void()> onChanged;
 
@@ -130,7 +138,13 @@ class TMainForm final : public Form {
   // Restore's open dialog: the .BAK beside the file, or, when it is missing, the file's
   // kept copies with the newest chosen.
   FileDialogRequest RestoreRequest() const;
+  struct BackupOutcome;
+  // Applies the result of a backup write on the window thread.
+  void BackupWritten(const std::string& backupPath, const LocalDateTime& when, const BackupOutcome& outcome);
   void BackupFailed(const std::string& backupPath, const std::string& writerError);
+  // Waits for a backup still being written and applies its result, so that nothing else
+  // writes beside it and its result never lands on another competition.
+  void AwaitBackup();
   void Changed();
   // The window's own forms (main_form_forms.cpp).
   void ShowWelcome();
@@ -150,6 +164,10 @@ class TMainForm final : public Form {
   std::string lblActiveClass_;
   FileWriter* writer_ = &DefaultFileWriter();
   FreeSpaceQuery freeSpace_;
+  ImmediateWork immediateWork_;
+  BackgroundWork* work_ = &immediateWork_;
+  bool loading_ = false;
+  bool backupRunning_ = false;
   FileLock lock_;
   bool readOnly_ = false;
   // The file as it was on disk when last read or written, to notice other programs.

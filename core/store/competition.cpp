@@ -75,6 +75,10 @@ void Competition::ClearAllData() {
   state.CompetitionTitle.clear();
 }
 
+void Competition::SwapLists(Competition& other) {
+  for (const ListId id : FileOrder()) List(id).Swap(other.List(id));
+}
+
 void Competition::SetStatus(std::string_view text) {
   statusText_.assign(text);
   if (onStatus) onStatus(statusText_);

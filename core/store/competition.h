@@ -99,6 +99,11 @@ class Competition {
   // report, lowest competitor number 500, nothing unsaved, an empty title.
   void ClearAllData();
 
+  // Exchanges all fourteen lists (records, captions, headings) with `other`'s; settings,
+  // state and the status line stay. A file can so be read into a competition of its own
+  // and handed over whole when it is complete.
+  void SwapLists(Competition& other);
+
   // The status line. Long tasks (reading and writing files) report progress here.
   const std::string& StatusText() const noexcept { return statusText_; }
   void SetStatus(std::string_view text);

@@ -1,6 +1,7 @@
 #include "store/dslist.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/dialogs.h"
 #include "store/cell_text.h"
@@ -278,6 +279,27 @@ void DSList::Clear() {
   boundsKnown_ = false;
   numericKeyBound_ = 0;
   textKeyBound_.clear();
+}
+
+void DSList::Swap(DSList& other) {
+  std::swap(head_, other.head_);
+  std::swap(tail_, other.tail_);
+  nodes_.swap(other.nodes_);
+  byKey_.swap(other.byKey_);
+  byKeyPair_.swap(other.byKeyPair_);
+  std::swap(numericKeyBound_, other.numericKeyBound_);
+  textKeyBound_.swap(other.textKeyBound_);
+  std::swap(boundsKnown_, other.boundsKnown_);
+  for (std::size_t row = 0; row < titleRow_.size(); ++row) {
+    const DSNode mine = titleRow_[row];
+    titleRow_[row] = other.titleRow_[row];
+    other.titleRow_[row] = mine;
+  }
+  std::swap(columnCount_, other.columnCount_);
+  titles_.swap(other.titles_);
+  // Records tell their list when their keys change, so they must know their new list.
+  for (const std::unique_ptr<DSNode>& node : nodes_) node->owner_ = this;
+  for (const std::unique_ptr<DSNode>& node : other.nodes_) node->owner_ = &other;
 }
 
 bool DSList::SortByCell1(char mode) {

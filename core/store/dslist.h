@@ -82,6 +82,9 @@ class DSList {
   // Removes exactly this stored record; false when it is not one of this list's.
   bool Remove(DSNode* record);
   void Clear();
+  // Exchanges everything with `other`: records, captions, headings and column count.
+  // The records stay where they are in memory and now belong to the other list.
+  void Swap(DSList& other);
   // Mode 'b': stable reorder by cell 1, bytewise; any other mode changes nothing.
   bool SortByCell1(char mode);
 

@@ -1,17 +1,23 @@
 // The main window over a TMainForm that speaks through the scripted platform: the window
 // must show the form's state and hand every user event to it.
 
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
+#include "file/competition_file.h"
 #include "platform/scripted_platform.h"
 #include "platform/text_codec.h"
 #include "prompts/text_edit_form.h"
+#include "shell/backup_names.h"
 #include "shell/main_form.h"
 #include "shell/heading_panel.h"
 #include "shell/main_menu.h"
@@ -52,6 +58,33 @@ struct Rig {
   ScriptedPlatform platform;
   TMainForm form;
   std::unique_ptr<MainWindow> window;
+};
+
+// A competition large enough that reading or writing it takes many event-loop turns.
+void FillLargeCompetition(Competition& competition, int competitors) {
+  competition.ClassList.AddSorted(MakeRecord({"1", "Open", "4"}));
+  for (int number = 1; number <= competitors; ++number) {
+    const std::string key = std::to_string(1000 + number);
+    competition.CompetitorList.AddSorted(MakeRecord({key, "Ann", "Smith", "Reds", "Hill Farm"}));
+    competition.ScoreList.AddSorted(MakeRecord({key, "1", "7.5", "8.0", "6.5"}));
+    competition.ScoreList.AddSorted(MakeRecord({key, "1", "9.0", "8.5", "7.0"}));
+  }
+}
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// The disk writer, counting the writes of each path (from any thread).
+class CountingWriter final : public FileWriter {
+ public:
+  explicit CountingWriter(std::string counted) : counted_(std::move(counted)) {}
+  WriteResult WriteWholeFile(const std::string& path, std::string_view bytes) override {
+    if (path == counted_) ++writes;
+    return DefaultFileWriter().WriteWholeFile(path, bytes);
+  }
+  std::atomic<int> writes{0};
+
+ private:
+  std::string counted_;
 };
 
 }  // namespace
@@ -127,6 +160,73 @@ class MainWindowTest : public QObject {
       QCOMPARE(rig.platform.dialogs.Messages().size(), std::size_t{1});
       QCOMPARE(rig.platform.dialogs.CountShown(cases[i].guardCaption, cases[i].guardText), 1);
     }
+  }
+
+  void loadingALargeFileKeepsTheWindowAnswering() {
+    QTemporaryDir folder;
+    const std::string path = LocalPath(folder.filePath(QStringLiteral("big.FCR")));
+    constexpr int kCompetitors = 15000;
+    {
+      Competition big;
+      FillLargeCompetition(big, kCompetitors);
+      ScriptedDialogs quiet;
+      QCOMPARE(SaveCompetitionFile(big, path, quiet), 1);
+    }
+    Rig rig(true);
+    rig.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    QTRY_VERIFY(rig.MenuAction(Command::DataCheck)->isVisible());  // activated
+    auto* progress = rig.window->findChild<QProgressBar*>(QStringLiteral("LoadProgress"));
+    QVERIFY(progress != nullptr);
+    QVERIFY(!progress->isVisible());
+
+    // Posted before the load: with the reading on the window thread they would only be
+    // handled after it.
+    bool postedWhileBusy = false;
+    bool progressShown = false;
+    QTimer::singleShot(0, rig.window.get(), [&] {
+      postedWhileBusy = rig.form.Busy();
+      progressShown = progress->isVisible();
+      rig.MenuAction(Command::Scores)->trigger();  // ignored while loading, without a box
+    });
+    int ticksWhileBusy = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, &ticker, [&] { ticksWhileBusy += rig.form.Busy() ? 1 : 0; });
+    ticker.start(1);
+
+    rig.platform.files.Choose(path);
+    rig.MenuAction(Command::Open)->trigger();
+    ticker.stop();
+
+    QVERIFY(postedWhileBusy);
+    QVERIFY(progressShown);
+    QVERIFY(ticksWhileBusy > 0);
+    QVERIFY(!rig.form.Busy());
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(rig.platform.dialogs.Messages().size(), std::size_t{0});
+    QCOMPARE(rig.competition.CompetitorList.Count(), kCompetitors);
+    QCOMPARE(rig.competition.ScoreList.Count(), 2 * kCompetitors);
+    QCOMPARE(rig.competition.state.CurrentFileName, path);
+    QVERIFY(rig.window->windowTitle().endsWith(QString::fromStdString(path)));
+  }
+
+  void backupTickReturnsBeforeItsWriteAndIsNotStartedTwice() {
+    QTemporaryDir folder;
+    const std::string file = LocalPath(folder.filePath(QStringLiteral("show.FCR")));
+    Rig rig;
+    FillLargeCompetition(rig.competition, 5000);
+    rig.competition.state.CurrentFileName = file;
+    CountingWriter writer(BackupFileName(file));
+    rig.form.UseFileWriter(writer);
+
+    rig.form.BackupTimerTick();
+    rig.form.BackupTimerTick();  // the first is still being written
+    // The result arrives through the window's event loop, so nothing is applied yet.
+    QVERIFY(rig.competition.state.LastBackupText.empty());
+    QTRY_VERIFY(!rig.competition.state.LastBackupText.empty());
+    QCOMPARE(writer.writes.load(), 1);
+    QVERIFY(QFile::exists(QString::fromStdString(BackupFileName(file))));
+    QCOMPARE(rig.platform.dialogs.Messages().size(), std::size_t{0});
   }
 
   void statusBarFollowsTheMainTimer() {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "print/recording_surface.h"
 #include "reports/active_report_form.h"
 #include "report_fixture.h"
+#include "store/cell_text.h"
 
 namespace quenchel::testing {
 namespace {
@@ -149,6 +152,40 @@ TEST_F(ActiveReportFormTest, DataCheckColoursNumbersAndTotalsFromTheSecondRow) {
   form.ResultsGrid.SetCell(4, 3, "   6.0");
   EXPECT_EQ(form.DataCheckFill(2, 3), TActiveReportGridForm::kCheckFailed);
   EXPECT_EQ(form.DataCheckFill(4, 3), TActiveReportGridForm::kCheckFailed);
+}
+
+// The competitor check answers as a walk of the whole list for each cell did: the first
+// competitor of the row's "first last" name decides, and an unknown name fails.
+TEST_F(ActiveReportFormTest, DataCheckNumberColoursEqualAWalkOfTheCompetitorList) {
+  const std::string_view firsts[] = {"Ann", "Bob", "Cy", ""};
+  const std::string_view lasts[] = {"Smith", "Jones", ""};
+  std::mt19937 random(12);
+  const auto pick = [&random](auto& values) { return values[random() % std::size(values)]; };
+  for (int i = 0; i < 40; ++i) {
+    const std::string number = (i % 7 == 0 ? "0" : "") + std::to_string(200 + random() % 30);
+    competition.CompetitorList.AddSorted(MakeRecord({number, pick(firsts), pick(lasts)}));
+  }
+  competition.state.DataCheckMode = true;
+  form.FormActivate();
+  const auto literal = [this](int row) {
+    const std::string_view name = form.ResultsGrid.Cell(1, row);
+    for (const DSNode& competitor : competition.CompetitorList)
+      if (competitor.CellString(1) + " " + competitor.CellString(2) == name)
+        return ReadInt(competitor.Cell(0)) == ReadInt(form.ResultsGrid.Cell(2, row)) ? TActiveReportGridForm::kCheckPassed
+                                                                                   : TActiveReportGridForm::kCheckFailed;
+    return TActiveReportGridForm::kCheckFailed;
+  };
+  form.ResultsGrid.SetRowCount(300);
+  int passed = 0;
+  for (int row = 2; row < form.ResultsGrid.RowCount(); ++row) {
+    const std::string name = row % 11 == 0 ? "Dee Nobody" : std::string(pick(firsts)) + " " + std::string(pick(lasts));
+    form.ResultsGrid.SetCell(1, row, name);
+    form.ResultsGrid.SetCell(2, row, std::to_string(200 + random() % 30));
+    const std::optional<Rgb> fill = form.DataCheckFill(2, row);
+    EXPECT_EQ(fill, literal(row)) << name << " " << form.ResultsGrid.Cell(2, row);
+    passed += fill == TActiveReportGridForm::kCheckPassed ? 1 : 0;
+  }
+  EXPECT_GT(passed, 0) << "the cases include passing rows";
 }
 
 TEST_F(ActiveReportFormTest, PreviewShowsTheReportPrintoutAndPrintsItsPages) {

@@ -293,5 +293,47 @@ TEST_F(ClearAllDataTest, ListsTakeNewRecordsAfterwards) {
   EXPECT_EQ(competition.CompetitorList.Count(), 2);
 }
 
+// Swapping hands over whole lists: records with their order, index and ownership,
+// captions, heading rows and column counts; settings, state and status stay.
+TEST(CompetitionSwapLists, ExchangesEveryListAndKeepsLookUpsRight) {
+  Competition window;
+  Competition reader;
+  reader.CompetitorList.AddSorted(MakeRecord({"502", "Bob"}));
+  reader.CompetitorList.AddSorted(MakeRecord({"501", "Ann"}));
+  reader.ScoreList.AddSorted(MakeRecord({"501", "2"}));
+  reader.ClassList.SetTitleText(1, "From the file");
+  reader.ClassList.SetColumnCount(7);
+  reader.ClassList.SetTitleRow(MakeRecord({"No", "Name"}), 0);
+  reader.state.CompetitionTitle = "Reader";
+  window.CompetitorList.AddSorted(MakeRecord({"900", "Old"}));
+  window.SetStatus("window status");
+
+  window.SwapLists(reader);
+
+  EXPECT_EQ(window.CompetitorList.Count(), 2);
+  EXPECT_EQ(window.CompetitorList.First()->Cell(1), "Ann");
+  EXPECT_EQ(window.ScoreList.Count(), 1);
+  EXPECT_EQ(window.ClassList.Title(1), "From the file");
+  EXPECT_EQ(window.ClassList.GetColumnCount(), 7);
+  EXPECT_EQ(window.ClassList.TitleRow(0).Cell(1), "Name");
+  EXPECT_EQ(reader.CompetitorList.First()->Cell(1), "Old");
+  EXPECT_EQ(reader.ClassList.GetColumnCount(), Competition().ClassList.GetColumnCount());
+  EXPECT_EQ(window.state.CompetitionTitle, "Competition Title");
+  EXPECT_EQ(window.StatusText(), "window status");
+
+  // Records now belong to the list that holds them: key edits, look-ups and removal follow.
+  DSNode* bob = window.CompetitorList.FindKey("502");
+  ASSERT_NE(bob, nullptr);
+  EXPECT_TRUE(bob->BelongsTo(window.CompetitorList));
+  bob->SetCell(0, "500");
+  EXPECT_EQ(window.CompetitorList.FindKey("500"), bob);
+  EXPECT_EQ(window.CompetitorList.FindKey("502"), nullptr);
+  window.CompetitorList.AddSorted(MakeRecord({"499", "Cy"}));
+  EXPECT_EQ(window.CompetitorList.First()->Cell(1), "Cy");
+  EXPECT_TRUE(window.CompetitorList.Remove(bob));
+  EXPECT_FALSE(reader.CompetitorList.Remove(window.CompetitorList.FindKey("501"))) << "not the reader's any more";
+  EXPECT_TRUE(reader.CompetitorList.FindKey("900")->BelongsTo(reader.CompetitorList));
+}
+
 }  // namespace
 }  // namespace quenchel
