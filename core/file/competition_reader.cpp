@@ -1,6 +1,8 @@
 #include "file/competition_file.h"
 
-#include <memory>
+#include <array>
+#include <charconv>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -86,6 +88,7 @@ class CompetitionReader {
     DSList& list = competition_.List(section.list);
     SectionRecords records;
     const bool complete = ReadRecords(section, list, records);
+    ShowLastRecordCount(section, records.size());
     // Records read before a failure stay, as the caller decides what to keep.
     AddSectionRecords(list, std::move(records));
     return complete;
@@ -103,6 +106,7 @@ class CompetitionReader {
 
     const bool limited = section.list == ListId::Competitor;
     int steps = 0;
+    std::array<std::string_view, DSNode::kCellCount> cells;
     while (true) {
       const std::optional<std::string_view> line = lines_.Next(kMaxTextLine, sectionEnds);
       if (!line) return false;
@@ -112,26 +116,40 @@ class CompetitionReader {
         return lines_.StopAtCompetitorLimit();
       }
       if (*line != section.recordLine) continue;
-      DSNode& record = *records.emplace_back(std::make_unique<DSNode>());
-      for (int cell = 0; cell < kCellLines; ++cell) {
+      for (std::string_view& cell : cells) {
         const std::optional<std::string_view> value = lines_.Next(kMaxCellLine, kRecordEnds);
-        if (!value) {
-          records.pop_back();
-          return false;
-        }
-        record.SetCell(cell, *value);
+        if (!value) return false;
+        cell = *value;
       }
+      DSNode& record = *records.emplace_back(list.MakeUnplaced());
+      record.SetCells(cells);
       if (section.list == ListId::Report) CorrectReportRecord(record);
       if (progress_ != nullptr) progress_->SetDone(lines_.Lines().Position());
-      if (!section.loadingRecord.empty())
-        competition_.SetStatus(std::string(section.loadingRecord) + std::to_string(records.size() - 1));
+      if (competition_.onStatus) ShowRecordCount(section, records.size());
     }
+  }
+
+  // The status line counts the records of a section from 0 as they are read. Only a
+  // watcher of the status line can see a count before the next one replaces it, so
+  // without one the count is set once, after the section (ShowLastRecordCount).
+  void ShowRecordCount(const SectionFormat& section, std::size_t records) {
+    if (section.loadingRecord.empty() || records == 0) return;
+    statusText_.assign(section.loadingRecord);
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), records - 1);
+    statusText_.append(digits, written.ptr);
+    competition_.SetStatus(statusText_);
+  }
+
+  void ShowLastRecordCount(const SectionFormat& section, std::size_t records) {
+    if (!competition_.onStatus) ShowRecordCount(section, records);
   }
 
   Competition& competition_;
   StopNotingLines lines_;
   Dialogs& dialogs_;
   WorkProgress* progress_;
+  std::string statusText_;  // kept, so counting records makes no new string each time
 };
 
 // The readers proper; the callers have already shown "Loading Dynamic Files......".

@@ -1,4 +1,4 @@
-#include <memory>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,16 +67,18 @@ class OldCompetitionReader {
         return lines_.StopAtCompetitorLimit();
       }
       if (*line != section.recordLine) continue;
-      auto record = std::make_unique<DSNode>();
+      std::array<std::string_view, DSNode::kCellCount> cells;
       for (int cell = 0; cell < cellLines; ++cell) {
         const std::optional<std::string_view> value = lines_.Next(kMaxCellLine, kRecordEnds);
         if (!value) return false;
-        record->SetCell(cell, *value);
+        cells[static_cast<std::size_t>(cell)] = *value;
       }
-      for (int cell = cellLines; cell < DSNode::kCellCount; ++cell) record->SetCell(cell, ".");
+      for (int cell = cellLines; cell < DSNode::kCellCount; ++cell) cells[static_cast<std::size_t>(cell)] = ".";
       if (section.list == ListId::Report)
         for (int extra = 0; extra < 2; ++extra)
           if (!lines_.Next(kMaxTextLine, kRecordEnds)) return false;
+      DSList::UnplacedRecord record = list.MakeUnplaced();
+      record->SetCells(cells);
       records.push_back(std::move(record));
     }
   }

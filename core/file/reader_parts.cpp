@@ -44,6 +44,7 @@ void AddSectionRecords(DSList& list, SectionRecords records) {
     for (const auto& record : records) list.AddSorted(*record);
     return;
   }
+  list.Reserve(records.size());
   if (InOrder(records)) {
     for (auto& record : records) list.Append(std::move(record));
     return;

@@ -8,21 +8,22 @@
 #include <vector>
 
 #include "file/line_reader.h"
+#include "store/dslist.h"
 #include "store/record.h"
 
 namespace quenchel {
 
 class Competition;
 class Dialogs;
-class DSList;
 
 // Header lines 2 to 10: active class and report, lowest competitor number, score format,
 // printed font, label layout. False when a line cannot be read.
 bool ReadCommonHeader(LineReader& lines, Competition& competition);
 
-// The records of one section in file order, gathered before they are placed; the list
-// takes them over without copying.
-using SectionRecords = std::vector<std::unique_ptr<DSNode>>;
+// The records of one section in file order, gathered before they are placed. They are
+// made in the memory of the section's list (DSList::MakeUnplaced), which takes them over
+// without copying.
+using SectionRecords = std::vector<DSList::UnplacedRecord>;
 
 // Adds the records of one section, in file order, to its list. A list that held nothing
 // before takes a section whose neighbouring records are all in order (InOrder) as it

@@ -1,6 +1,7 @@
 #include "store/dslist.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "platform/dialogs.h"
@@ -21,6 +22,8 @@ DSList::DSList() {
   titles_ = {"Title1", "Title2", "Title3"};
 }
 
+// The records go with their memory, without their destructors: they hold nothing but
+// memory of that same store.
 DSList::~DSList() = default;
 
 DSNode* DSList::Next(const DSNode* record) const noexcept {
@@ -34,48 +37,27 @@ DSList::Iterator& DSList::Iterator::operator++() noexcept {
 
 // --- index -----------------------------------------------------------------------------
 
-std::string DSList::PairKey(std::string_view key0, std::string_view key1) {
-  // Cells never hold a NUL, so it separates the two parts unambiguously.
-  std::string key;
-  key.reserve(key0.size() + 1 + key1.size());
-  key.append(key0).push_back('\0');
-  key.append(key1);
-  return key;
-}
-
 void DSList::IndexInsert(DSNode& node) {
-  const auto insertInOrder = [&node](Entries& entries) {
-    // Nearly always the new record comes last among records of its key.
-    if (entries.empty() || entries.back()->order_ < node.order_) {
-      entries.push_back(&node);
-      return;
-    }
-    const auto at = std::upper_bound(entries.begin(), entries.end(), node.order_,
-                                     [](std::uint64_t order, const DSNode* e) { return order < e->order_; });
-    entries.insert(at, &node);
-  };
-  insertInOrder(byKey_[std::string(node.Cell(0))]);
-  insertInOrder(byKeyPair_[PairKey(node.Cell(0), node.Cell(1))]);
+  byKey_.Insert(node);
+  byKeyPair_.Insert(node);
 }
 
 void DSList::IndexErase(DSNode& node) {
-  const auto eraseFrom = [&node](std::unordered_map<std::string, Entries>& map, const std::string& key) {
-    const auto found = map.find(key);
-    if (found == map.end()) return;
-    Entries& entries = found->second;
-    const auto at = std::lower_bound(entries.begin(), entries.end(), node.order_,
-                                     [](const DSNode* e, std::uint64_t order) { return e->order_ < order; });
-    if (at != entries.end() && *at == &node) entries.erase(at);
-    if (entries.empty()) map.erase(found);
-  };
-  eraseFrom(byKey_, std::string(node.Cell(0)));
-  eraseFrom(byKeyPair_, PairKey(node.Cell(0), node.Cell(1)));
+  byKey_.Erase(node);
+  byKeyPair_.Erase(node);
 }
 
 void DSList::RebuildIndex() {
-  byKey_.clear();
-  byKeyPair_.clear();
+  byKey_.Clear();
+  byKeyPair_.Clear();
+  byKeyPair_.Reserve(static_cast<std::size_t>(count_));
   for (DSNode& node : *this) IndexInsert(node);
+}
+
+void DSList::Reserve(std::size_t records) {
+  const std::size_t total = static_cast<std::size_t>(count_) + records;
+  byKeyPair_.Reserve(total);
+  // Records often share cell 0 (a competitor's scores), so its table grows as needed.
 }
 
 void DSList::RaiseKeyBounds(std::string_view key) {
@@ -167,18 +149,29 @@ DSNode* DSList::FirstGreater(const SortKey& newKey) const {
   return nullptr;
 }
 
-DSNode& DSList::Adopt(std::unique_ptr<DSNode> owned) {
-  DSNode& node = *owned;
+DSNode& DSList::Adopt(const DSNode& record) {
+  DSNode* node = ::new (memory_.allocate(sizeof(DSNode), alignof(DSNode))) DSNode(record, &memory_);
+  return *node;
+}
+
+void DSList::Destroy(DSNode* node) noexcept {
+  node->~DSNode();  // its text goes back to memory_
+  memory_.deallocate(node, sizeof(DSNode), alignof(DSNode));
+}
+
+DSNode& DSList::Link(DSNode& node, DSNode* successor) {
   node.marked_ = false;
   node.inList_ = true;
   node.owner_ = this;
-  node.slot_ = nodes_.size();
-  nodes_.push_back(std::move(owned));
+  ++count_;
+  LinkBefore(node, successor);
+  IndexInsert(node);
+  RaiseKeyBounds(node.Cell(0));
   return node;
 }
 
 DSNode& DSList::AddSorted(const DSNode& record) {
-  DSNode& node = Adopt(std::make_unique<DSNode>(record));
+  DSNode& node = Adopt(record);
   const SortKey key(node.Cell(0));
   DSNode* successor = nullptr;
   if (boundsKnown_) {
@@ -192,20 +185,21 @@ DSNode& DSList::AddSorted(const DSNode& record) {
       }
     }
   }
-  LinkBefore(node, successor);
-  IndexInsert(node);
-  RaiseKeyBounds(key.text);
-  return node;
+  return Link(node, successor);
 }
 
-DSNode& DSList::Append(const DSNode& record) { return Append(std::make_unique<DSNode>(record)); }
+DSNode& DSList::Append(const DSNode& record) { return Link(Adopt(record), nullptr); }
 
-DSNode& DSList::Append(std::unique_ptr<DSNode> record) {
-  DSNode& node = Adopt(std::move(record));
-  LinkBefore(node, nullptr);
-  IndexInsert(node);
-  RaiseKeyBounds(node.Cell(0));
-  return node;
+DSList::UnplacedRecord DSList::MakeUnplaced() {
+  DSNode* node = ::new (memory_.allocate(sizeof(DSNode), alignof(DSNode))) DSNode(&memory_);
+  return UnplacedRecord(node, ReleaseUnplaced{this});
+}
+
+void DSList::ReleaseUnplaced::operator()(DSNode* record) const noexcept { list->Destroy(record); }
+
+DSNode& DSList::Append(UnplacedRecord record) {
+  if (record.get_deleter().list != this) return Append(*record);
+  return Link(*record.release(), nullptr);
 }
 
 DSNode* DSList::Update(const DSNode& record) {
@@ -231,14 +225,10 @@ DSNode* DSList::Update2(const DSNode& record) {
 
 // --- look-ups --------------------------------------------------------------------------
 
-DSNode* DSList::FindKey(std::string_view key) const {
-  const auto found = byKey_.find(std::string(key));
-  return found == byKey_.end() ? nullptr : found->second.front();
-}
+DSNode* DSList::FindKey(std::string_view key) const { return byKey_.First(key); }
 
 DSNode* DSList::FindKey2(std::string_view key0, std::string_view key1) const {
-  const auto found = byKeyPair_.find(PairKey(key0, key1));
-  return found == byKeyPair_.end() ? nullptr : found->second.front();
+  return byKeyPair_.First(key0, key1);
 }
 
 DSNode* DSList::Find(const DSNode& pattern) const { return FindKey(pattern.Cell(0)); }
@@ -259,12 +249,8 @@ bool DSList::Remove(DSNode* record) {
   if (record == nullptr || record->owner_ != this) return false;
   Unlink(*record);
   IndexErase(*record);
-  const std::size_t slot = record->slot_;
-  if (slot + 1 != nodes_.size()) {
-    std::swap(nodes_[slot], nodes_.back());
-    nodes_[slot]->slot_ = slot;
-  }
-  nodes_.pop_back();  // releases the record
+  --count_;
+  Destroy(record);
   return true;
 }
 
@@ -273,9 +259,10 @@ bool DSList::Delete2(const DSNode* pattern) { return pattern != nullptr && Remov
 
 void DSList::Clear() {
   head_ = tail_ = nullptr;
-  byKey_.clear();
-  byKeyPair_.clear();
-  nodes_.clear();
+  count_ = 0;
+  byKey_.Clear();
+  byKeyPair_.Clear();
+  memory_.Release();
   boundsKnown_ = false;
   numericKeyBound_ = 0;
   textKeyBound_.clear();
@@ -307,7 +294,7 @@ bool DSList::SortByCell1(char mode) {
   // Exchanging neighbours that are strictly out of order, as a bubble sort does, ends in
   // the stable order by cell 1; a stable sort reaches the same order directly.
   std::vector<DSNode*> chain;
-  chain.reserve(nodes_.size());
+  chain.reserve(static_cast<std::size_t>(count_));
   for (DSNode& node : *this) chain.push_back(&node);
   std::stable_sort(chain.begin(), chain.end(),
                    [](const DSNode* a, const DSNode* b) { return a->Cell(1) < b->Cell(1); });
@@ -328,7 +315,7 @@ bool DSList::SortByCell1(char mode) {
 
 bool DSList::SetMarked(const DSNode* record) {
   const bool found = record != nullptr && record->owner_ == this;
-  for (const auto& node : nodes_) node->marked_ = node.get() == record;
+  for (DSNode& node : *this) node.marked_ = &node == record;
   return found;
 }
 

@@ -12,10 +12,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "store/record.h"
+#include "store/record_index.h"
+#include "store/record_memory.h"
 
 namespace quenchel {
 
@@ -34,7 +35,7 @@ class DSList {
   DSNode* Next(const DSNode* record) const noexcept;
   // The record before the given one (none for the first); with none given, none.
   DSNode* Before(const DSNode* record) const noexcept { return record == nullptr ? nullptr : record->before_; }
-  int Count() const noexcept { return static_cast<int>(nodes_.size()); }
+  int Count() const noexcept { return count_; }
   bool Empty() const noexcept { return head_ == nullptr; }
   DSNode* Last() const noexcept { return tail_; }
 
@@ -68,9 +69,21 @@ class DSList {
   DSNode& AddSorted(const DSNode& record);
   // Stores a copy after the last record, whatever its key. Returns the stored copy.
   DSNode& Append(const DSNode& record);
-  // The same, taking a free-standing record itself instead of a copy (for the file
-  // reader, which makes each record once).
-  DSNode& Append(std::unique_ptr<DSNode> record);
+
+  // A record made in this list's memory but not yet in the list, for the file reader,
+  // which makes each record once and places it later. Dropped unplaced, its memory goes
+  // back to the list; it must not outlive the list or a Clear of it.
+  struct ReleaseUnplaced {
+    DSList* list = nullptr;
+    void operator()(DSNode* record) const noexcept;
+  };
+  using UnplacedRecord = std::unique_ptr<DSNode, ReleaseUnplaced>;
+  UnplacedRecord MakeUnplaced();
+  // Places an unplaced record after the last record, whatever its key; one made by
+  // another list is copied. Returns the stored record.
+  DSNode& Append(UnplacedRecord record);
+  // Makes room in the index for this many more records.
+  void Reserve(std::size_t records);
   // Overwrites cells 1..25 of the first record with the same cell 0 and returns it;
   // none found: AddSorted and nullptr.
   DSNode* Update(const DSNode& record);
@@ -81,6 +94,7 @@ class DSList {
   bool Delete2(const DSNode* pattern);
   // Removes exactly this stored record; false when it is not one of this list's.
   bool Remove(DSNode* record);
+  // Removes every record. Their memory goes back in a few blocks, not record by record.
   void Clear();
   // Exchanges everything with `other`: records, captions, headings and column count.
   // The records stay where they are in memory and now belong to the other list.
@@ -125,27 +139,30 @@ class DSList {
 
  private:
   friend class DSNode;
-  using Entries = std::vector<DSNode*>;  // index entries, in list order
 
   void KeyWillChange(DSNode& node);
   void KeyChanged(DSNode& node);
   void IndexInsert(DSNode& node);
   void IndexErase(DSNode& node);
   void RaiseKeyBounds(std::string_view key);
-  DSNode& Adopt(std::unique_ptr<DSNode> owned);
+  DSNode& Adopt(const DSNode& record);
+  DSNode& Link(DSNode& node, DSNode* successor);
+  void Destroy(DSNode* node) noexcept;
   void LinkBefore(DSNode& node, DSNode* successor);
   void Unlink(DSNode& node);
   void AssignOrder(DSNode& node);
   void Renumber();
   void RebuildIndex();
   DSNode* FirstGreater(const SortKey& newKey) const;
-  static std::string PairKey(std::string_view key0, std::string_view key1);
 
+  // The records and their texts live in `memory_`; the list never destroys them one by
+  // one when it is cleared or destroyed, as they own nothing else.
+  RecordMemory memory_;
   DSNode* head_ = nullptr;
   DSNode* tail_ = nullptr;
-  std::vector<std::unique_ptr<DSNode>> nodes_;  // owns the records; order is irrelevant
-  std::unordered_map<std::string, Entries> byKey_;
-  std::unordered_map<std::string, Entries> byKeyPair_;
+  int count_ = 0;
+  RecordIndex byKey_{RecordIndex::Key::Cell0};
+  RecordIndex byKeyPair_{RecordIndex::Key::Cells0And1};
   // Upper bounds of the largest key, numerically and as text, over all records; they
   // allow AddSorted to append without a walk when a key sorts after every record.
   long long numericKeyBound_ = 0;

@@ -7,11 +7,17 @@
 
 namespace quenchel {
 
-DSNode::DSNode(const DSNode& other) : offsets_(other.offsets_), text_(other.text_), marked_(other.marked_) {}
+// A copy's text is on the heap whatever list the original is in.
+DSNode::DSNode(const DSNode& other) : offsets_(other.offsets_), marked_(other.marked_), text_(other.text_) {}
+
+DSNode::DSNode(const DSNode& other, std::pmr::memory_resource* memory)
+    : offsets_(other.offsets_), marked_(other.marked_), text_(other.text_, memory) {}
 
 DSNode& DSNode::operator=(const DSNode& other) {
   if (this == &other) return *this;
-  for (int i = 0; i < kCellCount; ++i) SetCell(i, other.Cell(i));
+  std::array<std::string_view, kCellCount> cells;
+  for (int i = 0; i < kCellCount; ++i) cells[static_cast<std::size_t>(i)] = other.Cell(i);
+  SetCells(cells);
   return *this;
 }
 
@@ -54,6 +60,33 @@ void DSNode::SetCell(int i, std::string_view text) {
     return;
   }
   AssignCell(i, text);
+}
+
+void DSNode::LayOutCells(const std::array<std::string_view, kCellCount>& cells) {
+  std::size_t size = 0;
+  for (const std::string_view cell : cells) size += cell.size();
+  // Built beside the old text, which the cells may point into, then swapped in.
+  std::pmr::string text(size, '\0', text_.get_allocator());
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    offsets_[i] = static_cast<std::uint16_t>(at);
+    cells[i].copy(text.data() + at, cells[i].size());
+    at += cells[i].size();
+  }
+  offsets_[cells.size()] = static_cast<std::uint16_t>(at);
+  text_.swap(text);
+}
+
+void DSNode::SetCells(const std::array<std::string_view, kCellCount>& cells) {
+  std::array<std::string_view, kCellCount> cut;
+  for (std::size_t i = 0; i < cells.size(); ++i) cut[i] = CutToCell(cells[i]);
+  if (owner_ != nullptr && (Cell(0) != cut[0] || Cell(1) != cut[1])) {
+    owner_->KeyWillChange(*this);
+    LayOutCells(cut);
+    owner_->KeyChanged(*this);
+    return;
+  }
+  LayOutCells(cut);
 }
 
 DSNode MakeRecord(std::initializer_list<std::string_view> cells) {

@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
 namespace quenchel {
 
 class DSList;
+class RecordIndex;
 
 class DSNode {
  public:
@@ -30,6 +32,9 @@ class DSNode {
   // Stores the text, cut to 59 bytes (and at an embedded NUL, as the text ends there).
   // An index outside 0..25 is ignored.
   void SetCell(int i, std::string_view text);
+  // Stores all 26 cells at once (each cut as SetCell cuts it), laying the text out once
+  // instead of moving it for every cell: how the file reader fills a record.
+  void SetCells(const std::array<std::string_view, kCellCount>& cells);
   bool CellIs(int i, std::string_view text) const noexcept { return Cell(i) == text; }
 
   bool Marked() const noexcept { return marked_; }
@@ -40,23 +45,36 @@ class DSNode {
 
  private:
   friend class DSList;
+  friend class RecordIndex;
+
+  // A copy whose text lives in a list's memory.
+  DSNode(const DSNode& other, std::pmr::memory_resource* memory);
+  explicit DSNode(std::pmr::memory_resource* memory) : text_(memory) {}
 
   static std::string_view CutToCell(std::string_view text) noexcept;
   void AssignCell(int i, std::string_view text);  // text already cut
+  void LayOutCells(const std::array<std::string_view, kCellCount>& cells);  // texts already cut
 
   // The cells are kept packed one after another in `text_`; cell i is the bytes from
   // offsets_[i] to offsets_[i + 1]. Most cells are short or empty, so a record takes a
-  // small fraction of 26 fixed 60-byte slots, which matters for large competitions.
+  // small fraction of 26 fixed 60-byte slots, which matters for large competitions. A
+  // stored record's text lives in its list's memory, a free-standing one's on the heap.
   std::array<std::uint16_t, kCellCount + 1> offsets_{};
-  std::string text_;
   bool marked_ = false;
   bool inList_ = false;
+  std::pmr::string text_;
   // Links and book-keeping of the owning list; null for a free-standing record.
   DSList* owner_ = nullptr;
   DSNode* next_ = nullptr;
   DSNode* before_ = nullptr;
-  std::uint64_t order_ = 0;  // increases along the chain; orders index entries
-  std::size_t slot_ = 0;     // position in the owner's storage
+  std::uint64_t order_ = 0;  // increases along the chain; orders the index chains
+  // The other records with the same cell 0 ([0]) and with the same cells 0 and 1 ([1]),
+  // in list order; the first record's `before` is the last of its chain.
+  struct IndexLinks {
+    DSNode* next = nullptr;
+    DSNode* before = nullptr;
+  };
+  std::array<IndexLinks, 2> indexLinks_{};
 };
 
 // A free-standing record with all cells empty.

@@ -12,6 +12,8 @@ set(QUENCHEL_CORE_STORE_SOURCES
   store/list_display.cpp
   store/list_headings.cpp
   store/record.cpp
+  store/record_index.cpp
+  store/record_memory.cpp
   store/time_values.cpp
   store/values.cpp
   store/web_font.cpp
