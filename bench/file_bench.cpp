@@ -2,11 +2,20 @@
 // each entered in 4 of 10 classes (4N score and 4N schedule records). Reading score
 // sections whose records are in key order, in reverse order and shuffled shows whether
 // loading stays linear whatever the order of a hand-made or damaged file.
+//
+// The paired benchmarks hold loading and saving against what the disk and the standard
+// library allow: opening a file against a bare std::getline pass over the same file, and
+// saving it against writing the same bytes to a new file and syncing them. They report
+// the median ratio of the paired runs (load_x_getline, save_x_write).
 
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -17,6 +26,8 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "file/competition_file.h"
 #include "platform/scripted_dialogs.h"
@@ -148,6 +159,151 @@ void BM_LoadScoreRecords(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+// --- against the disk's pace -------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// A folder of its own for the files of one benchmark, removed afterwards.
+class BenchFolder {
+ public:
+  BenchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quenchel-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+  bool Made() const { return !path_.empty(); }
+  std::string File(std::string_view name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// The baseline of reading: every line of the file through std::getline, nothing kept.
+std::size_t GetlinePass(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  std::size_t bytes = 0;
+  while (std::getline(in, line)) bytes += line.size() + 1;
+  return bytes;
+}
+
+// The baseline of saving: the bytes written to a new file, synced and closed.
+bool WriteAndSync(const std::string& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  return ::close(fd) == 0 && ok;
+}
+
+// Each iteration runs the getline pass and then opens the file as the program does, into
+// a new competition; the time reported is the load's. Releasing the competition is not
+// timed here; `release_ms` shows what it costs.
+void BM_LoadFileVsGetline(benchmark::State& state) {
+  const int competitors = static_cast<int>(state.range(0));
+  const std::string& text = SyntheticFileText(competitors);
+  const int expected = RecordCount(SyntheticCompetition(competitors));
+  BenchFolder folder;
+  const std::string path = folder.File("big.FCR");
+  if (!folder.Made() || !WriteAndSync(path, text)) {
+    state.SkipWithError("the synthetic file could not be written");
+    return;
+  }
+  std::vector<double> ratios, loads, getlines, releases;
+  for (auto _ : state) {
+    Clock::time_point start = Clock::now();
+    benchmark::DoNotOptimize(GetlinePass(path));
+    const double getline = SecondsSince(start);
+
+    auto competition = std::make_unique<Competition>();
+    ScriptedDialogs dialogs;
+    start = Clock::now();
+    const int loaded = LoadCompetitionFile(*competition, path, dialogs);
+    const double load = SecondsSince(start);
+    if (loaded != 1 || RecordCount(*competition) != expected) {
+      state.SkipWithError("the synthetic file did not load completely");
+      break;
+    }
+    start = Clock::now();
+    competition.reset();
+    releases.push_back(SecondsSince(start));
+
+    state.SetIterationTime(load);
+    loads.push_back(load);
+    getlines.push_back(getline);
+    ratios.push_back(load / getline);
+  }
+  state.counters["getline_ms"] = Median(getlines) * 1e3;
+  state.counters["load_ms"] = Median(loads) * 1e3;
+  state.counters["release_ms"] = Median(releases) * 1e3;
+  state.counters["load_x_getline"] = Median(ratios);
+  state.counters["records"] = expected;
+}
+
+// Each iteration writes the file's bytes to a new file and syncs them, then saves the
+// competition over a file of the same size as the program does: the text built, written
+// to a temporary file, synced, read back and checked, renamed over the old file and the
+// folder synced. The time reported is the save's.
+void BM_SaveFileVsWrite(benchmark::State& state) {
+  const int competitors = static_cast<int>(state.range(0));
+  Competition& competition = SyntheticCompetition(competitors);
+  const std::string& text = SyntheticFileText(competitors);
+  BenchFolder folder;
+  const std::string written = folder.File("written.FCR");
+  const std::string saved = folder.File("saved.FCR");
+  if (!folder.Made() || !WriteAndSync(saved, text)) {
+    state.SkipWithError("the bench folder could not be written");
+    return;
+  }
+  std::vector<double> ratios, saves, writes;
+  for (auto _ : state) {
+    std::remove(written.c_str());
+    Clock::time_point start = Clock::now();
+    const bool wrote = WriteAndSync(written, text);
+    const double write = SecondsSince(start);
+
+    ScriptedDialogs dialogs;
+    start = Clock::now();
+    const int result = SaveCompetitionFile(competition, saved, dialogs);
+    const double save = SecondsSince(start);
+    if (!wrote || result != 1) {
+      state.SkipWithError("the file could not be written");
+      break;
+    }
+    state.SetIterationTime(save);
+    saves.push_back(save);
+    writes.push_back(write);
+    ratios.push_back(save / write);
+  }
+  state.counters["write_sync_ms"] = Median(writes) * 1e3;
+  state.counters["save_ms"] = Median(saves) * 1e3;
+  state.counters["save_x_write"] = Median(ratios);
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+
+BENCHMARK(BM_LoadFileVsGetline)->Arg(20000)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFileVsWrite)->Arg(20000)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCompetitionText)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCompetitionTextFreshMemory)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCompetitionText)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);

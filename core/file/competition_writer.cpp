@@ -1,6 +1,7 @@
 #include "file/competition_file.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "file/file_format.h"
@@ -54,16 +55,39 @@ void WriteHeader(const Competition& competition, LineWriter& line) {
   }
 }
 
+// Every byte as it is written to a line: a line break inside a text becomes a blank.
+constexpr std::array<char, 256> LineSafeBytes() {
+  std::array<char, 256> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i);
+  bytes['\r'] = bytes['\n'] = ' ';
+  return bytes;
+}
+constexpr std::array<char, 256> kLineSafe = LineSafeBytes();
+
+char* PutLine(char* at, std::string_view text) {
+  for (const char c : text) *at++ = kLineSafe[static_cast<unsigned char>(c)];
+  return std::copy(kLineEnd.begin(), kLineEnd.end(), at);
+}
+
+// The record line and the 26 cell lines of a record, laid out in one piece: a file holds
+// millions of these short lines. Cells are never longer than a cell line may be, and a
+// line break inside one is written as a blank, as in every other line.
+void WriteRecord(std::string_view recordLine, const DSNode& record, std::string& out) {
+  std::size_t size = recordLine.size() + kLineEnd.size() * (1 + DSNode::kCellCount);
+  for (int cell = 0; cell < DSNode::kCellCount; ++cell) size += record.Cell(cell).size();
+  const std::size_t start = out.size();
+  out.resize(start + size);
+  char* at = PutLine(out.data() + start, recordLine);
+  for (int cell = 0; cell < DSNode::kCellCount; ++cell) at = PutLine(at, record.Cell(cell));
+}
+
 void WriteSection(Competition& competition, const SectionFormat& section, std::string& out) {
   LineWriter line(out);
   const DSList& list = competition.List(section.list);
   line.Text(section.sectionLine);
   competition.SetStatus(section.savingStatus);
   for (int title = 1; title <= 3; ++title) line.Text(list.Title(title));
-  for (const DSNode& record : list) {
-    line.Text(section.recordLine);
-    for (int cell = 0; cell < DSNode::kCellCount; ++cell) line.Text(record.Cell(cell));
-  }
+  for (const DSNode& record : list) WriteRecord(section.recordLine, record, out);
   line.Text(section.endLine);
 }
 

@@ -21,12 +21,6 @@ DSNode& DSNode::operator=(const DSNode& other) {
   return *this;
 }
 
-std::string_view DSNode::Cell(int i) const noexcept {
-  if (i < 0 || i >= kCellCount) return {};
-  const std::size_t at = static_cast<std::size_t>(i);
-  return std::string_view(text_).substr(offsets_[at], offsets_[at + 1] - offsets_[at]);
-}
-
 std::string_view DSNode::CutToCell(std::string_view text) noexcept {
   const std::size_t nul = text.find('\0');
   if (nul != std::string_view::npos) text = text.substr(0, nul);

@@ -27,7 +27,11 @@ class DSNode {
   ~DSNode() = default;
 
   // Cell i (0..25); an index outside that range reads as the empty text.
-  std::string_view Cell(int i) const noexcept;
+  std::string_view Cell(int i) const noexcept {
+    if (i < 0 || i >= kCellCount) return {};
+    const std::size_t at = static_cast<std::size_t>(i);
+    return std::string_view(text_.data() + offsets_[at], offsets_[at + 1] - offsets_[at]);
+  }
   std::string CellString(int i) const { return std::string(Cell(i)); }
   // Stores the text, cut to 59 bytes (and at an embedded NUL, as the text ends there).
   // An index outside 0..25 is ignored.
