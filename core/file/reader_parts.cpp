@@ -73,12 +73,6 @@ std::string SectionEndExpected(std::string_view endLine) {
   return "the section end \"" + std::string(endLine) + "\"";
 }
 
-std::optional<std::string_view> StopNotingLines::Next(std::size_t limit, std::string_view expected) {
-  std::optional<std::string_view> line = lines_.Next(limit);
-  if (!line) StopBefore(expected);
-  return line;
-}
-
 bool StopNotingLines::StopBefore(std::string_view expected) {
   stop_ = LineStop(lines_, expected);
   return false;

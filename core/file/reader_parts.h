@@ -60,7 +60,11 @@ class StopNotingLines {
   explicit StopNotingLines(std::string_view text) noexcept : lines_(text) {}
 
   // The next line of at most `limit` bytes; none at a failure, noted as the stop.
-  std::optional<std::string_view> Next(std::size_t limit, std::string_view expected);
+  std::optional<std::string_view> Next(std::size_t limit, std::string_view expected) {
+    std::optional<std::string_view> line = lines_.Next(limit);
+    if (!line) StopBefore(expected);
+    return line;
+  }
   // Notes a stop before `expected` at the current line; answers false for the caller.
   bool StopBefore(std::string_view expected);
   // Notes the stop of a competitor section with too many lines; answers false.

@@ -22,9 +22,11 @@ DSNode& DSNode::operator=(const DSNode& other) {
 }
 
 std::string_view DSNode::CutToCell(std::string_view text) noexcept {
-  const std::size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) text = text.substr(0, nul);
-  return text.substr(0, std::min(text.size(), kCellCapacity));
+  // A NUL ends the text; cells are short, so a plain walk is quicker than a search call.
+  const std::size_t limit = std::min(text.size(), kCellCapacity);
+  std::size_t end = 0;
+  while (end < limit && text[end] != '\0') ++end;
+  return text.substr(0, end);
 }
 
 void DSNode::AssignCell(int i, std::string_view text) {
