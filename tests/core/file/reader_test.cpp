@@ -519,5 +519,30 @@ TEST(LoadStatus, CountsRecordsAndNamesSections) {
   EXPECT_EQ(LoadStatusTexts("1"), expected);
 }
 
+// A section cut short leaves the count of its last complete record on the status line,
+// whether or not anyone watched the records being counted.
+TEST(LoadStatus, CutSectionLeavesItsLastCompleteRecordCount) {
+  Competition source;
+  for (const char* key : {"501", "502", "503"}) source.ScoreList.AddSorted(MakeRecord({key, "1"}));
+  std::string text = CompetitionFileText(source);
+  const std::size_t sectionEnd = text.find("End Score");
+  ASSERT_NE(sectionEnd, std::string::npos);
+  text.resize(sectionEnd);
+
+  for (const bool watched : {false, true}) {
+    SCOPED_TRACE(watched ? "watched" : "not watched");
+    Competition loaded;
+    std::vector<std::string> shown;
+    if (watched) loaded.onStatus = [&shown](std::string_view status) { shown.emplace_back(status); };
+    ScriptedDialogs dialogs;
+    EXPECT_EQ(ReadCompetitionText(loaded, text, dialogs), 0);
+    EXPECT_EQ(loaded.StatusText(), "Loading Scores2");
+    EXPECT_EQ(loaded.ScoreList.Count(), 3);
+    if (watched)
+      EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
+                (std::vector<std::string>{"Loading Scores0", "Loading Scores1", "Loading Scores2"}));
+  }
+}
+
 }  // namespace
 }  // namespace quenchel
