@@ -538,9 +538,10 @@ TEST(LoadStatus, CutSectionLeavesItsLastCompleteRecordCount) {
     EXPECT_EQ(ReadCompetitionText(loaded, text, dialogs), 0);
     EXPECT_EQ(loaded.StatusText(), "Loading Scores2");
     EXPECT_EQ(loaded.ScoreList.Count(), 3);
-    if (watched)
+    if (watched) {
       EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
                 (std::vector<std::string>{"Loading Scores0", "Loading Scores1", "Loading Scores2"}));
+    }
   }
 }
 
