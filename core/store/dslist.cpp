@@ -150,13 +150,13 @@ DSNode* DSList::FirstGreater(const SortKey& newKey) const {
 }
 
 DSNode& DSList::Adopt(const DSNode& record) {
-  DSNode* node = ::new (memory_.allocate(sizeof(DSNode), alignof(DSNode))) DSNode(record, &memory_);
+  DSNode* node = ::new (memory_->allocate(sizeof(DSNode), alignof(DSNode))) DSNode(record, memory_.get());
   return *node;
 }
 
 void DSList::Destroy(DSNode* node) noexcept {
   node->~DSNode();  // its text goes back to memory_
-  memory_.deallocate(node, sizeof(DSNode), alignof(DSNode));
+  memory_->deallocate(node, sizeof(DSNode), alignof(DSNode));
 }
 
 DSNode& DSList::Link(DSNode& node, DSNode* successor) {
@@ -191,7 +191,7 @@ DSNode& DSList::AddSorted(const DSNode& record) {
 DSNode& DSList::Append(const DSNode& record) { return Link(Adopt(record), nullptr); }
 
 DSList::UnplacedRecord DSList::MakeUnplaced() {
-  DSNode* node = ::new (memory_.allocate(sizeof(DSNode), alignof(DSNode))) DSNode(&memory_);
+  DSNode* node = ::new (memory_->allocate(sizeof(DSNode), alignof(DSNode))) DSNode(memory_.get());
   return UnplacedRecord(node, ReleaseUnplaced{this});
 }
 
@@ -262,7 +262,7 @@ void DSList::Clear() {
   count_ = 0;
   byKey_.Clear();
   byKeyPair_.Clear();
-  memory_.Release();
+  memory_->Release();
   boundsKnown_ = false;
   numericKeyBound_ = 0;
   textKeyBound_.clear();
@@ -271,9 +271,10 @@ void DSList::Clear() {
 void DSList::Swap(DSList& other) {
   std::swap(head_, other.head_);
   std::swap(tail_, other.tail_);
-  nodes_.swap(other.nodes_);
-  byKey_.swap(other.byKey_);
-  byKeyPair_.swap(other.byKeyPair_);
+  memory_.swap(other.memory_);  // the records' memory goes with them
+  std::swap(count_, other.count_);
+  byKey_.Swap(other.byKey_);
+  byKeyPair_.Swap(other.byKeyPair_);
   std::swap(numericKeyBound_, other.numericKeyBound_);
   textKeyBound_.swap(other.textKeyBound_);
   std::swap(boundsKnown_, other.boundsKnown_);
@@ -285,8 +286,8 @@ void DSList::Swap(DSList& other) {
   std::swap(columnCount_, other.columnCount_);
   titles_.swap(other.titles_);
   // Records tell their list when their keys change, so they must know their new list.
-  for (const std::unique_ptr<DSNode>& node : nodes_) node->owner_ = this;
-  for (const std::unique_ptr<DSNode>& node : other.nodes_) node->owner_ = &other;
+  for (DSNode& node : *this) node.owner_ = this;
+  for (DSNode& node : other) node.owner_ = &other;
 }
 
 bool DSList::SortByCell1(char mode) {

@@ -156,8 +156,9 @@ class DSList {
   DSNode* FirstGreater(const SortKey& newKey) const;
 
   // The records and their texts live in `memory_`; the list never destroys them one by
-  // one when it is cleared or destroyed, as they own nothing else.
-  RecordMemory memory_;
+  // one when it is cleared or destroyed, as they own nothing else. It is held apart from
+  // the list so that Swap hands it over with the records whose texts point to it.
+  std::unique_ptr<RecordMemory> memory_ = std::make_unique<RecordMemory>();
   DSNode* head_ = nullptr;
   DSNode* tail_ = nullptr;
   int count_ = 0;

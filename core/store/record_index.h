@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quenchel {
@@ -25,6 +26,11 @@ class RecordIndex {
   // Unchains an indexed record; call it before the record's key changes.
   void Erase(DSNode& node) noexcept;
   void Clear() noexcept;
+  // Exchanges the contents with an index of the same key.
+  void Swap(RecordIndex& other) noexcept {
+    slots_.swap(other.slots_);
+    std::swap(used_, other.used_);
+  }
   // Room for this many keys without growing the table.
   void Reserve(std::size_t keys);
 

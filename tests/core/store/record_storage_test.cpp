@@ -138,5 +138,22 @@ TEST(DSListLookUps, StayRightThroughManyRemovalsAndAClear) {
   EXPECT_EQ(list.Count(), 1);
 }
 
+// Swapped records keep their texts, and each list tracks its own records' key edits and
+// releases only its own memory.
+TEST(DSListSwap, RecordsAndTheirMemoryChangeListsTogether) {
+  DSList first;
+  DSList second;
+  DSNode& moved = first.AddSorted(MakeRecord({"1", "moved"}));
+  second.AddSorted(MakeRecord({"2", "stays"}));
+  first.Swap(second);
+
+  moved.SetCell(0, "10");
+  EXPECT_EQ(second.FindKey("10"), &moved);
+  EXPECT_EQ(first.FindKey("10"), nullptr);
+  first.Clear();
+  EXPECT_EQ(second.FindKey2("10", "moved"), &moved);
+  EXPECT_EQ(second.AddSorted(MakeRecord({"11"})).Cell(0), "11");
+}
+
 }  // namespace
 }  // namespace quenchel
