@@ -46,7 +46,7 @@ std::vector<RankedKey> RankKeys(std::span<const std::string_view> keys) {
 // greater record is found by descending the tree.
 class OrderTree {
  public:
-  explicit OrderTree(std::span<const std::string_view> keys) : keys_(RankKeys(keys)) { nodes_.reserve(keys.size()); }
+  explicit OrderTree(std::vector<RankedKey> keys) : keys_(std::move(keys)) { nodes_.reserve(keys_.size()); }
 
   // Places record `index` as AddSorted does: before the first greater record, else last.
   void Insert(Index index) {
@@ -156,7 +156,25 @@ class OrderTree {
 }  // namespace
 
 std::vector<std::size_t> AddSortedOrder(std::span<const std::string_view> keys) {
-  OrderTree tree(keys);
+  // When every key reads a number other than 0, every insertion compares numbers; when
+  // none does, every insertion compares texts. Either way each record goes after the
+  // records not greater than it, so the list stays sorted with equal keys in the order
+  // they came: a stable sort gives the same order without the tree.
+  std::vector<RankedKey> ranked = RankKeys(keys);
+  const bool allNumbers = std::all_of(ranked.begin(), ranked.end(), [](const RankedKey& k) { return k.number != 0; });
+  const bool noNumbers = std::all_of(ranked.begin(), ranked.end(), [](const RankedKey& k) { return k.number == 0; });
+  if (allNumbers || noNumbers) {
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    if (allNumbers)
+      std::stable_sort(order.begin(), order.end(),
+                       [&ranked](std::size_t a, std::size_t b) { return ranked[a].number < ranked[b].number; });
+    else
+      std::stable_sort(order.begin(), order.end(),
+                       [&ranked](std::size_t a, std::size_t b) { return ranked[a].textRank < ranked[b].textRank; });
+    return order;
+  }
+  OrderTree tree(std::move(ranked));
   for (Index i = 0; i < keys.size(); ++i) tree.Insert(i);
   return tree.InOrder();
 }

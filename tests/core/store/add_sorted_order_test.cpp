@@ -54,5 +54,22 @@ TEST(AddSortedOrderOf, RandomRunsAsTheListPlacesThem) {
   EXPECT_EQ(wrong, 0);
 }
 
+// Runs whose keys all read a number other than 0, or all read 0, are placed by a stable
+// sort; runs that mix the two by the tree.
+TEST(AddSortedOrderOf, RunsOfOneKindAsTheListPlacesThem) {
+  const std::vector<std::string> numbers = {"7", "-3", " 12", "7x", "100", "-3", "2", "0012", "+5", "9"};
+  const std::vector<std::string> texts = {"", "0", "-0", "abc", "Abc", " x", "abc", "zz", "x1", "0.0"};
+  int wrong = 0;
+  for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+    testsupport::RandomKeys random(seed);
+    const std::vector<std::string>& pool = seed % 2 == 0 ? numbers : texts;
+    std::vector<std::string> keys(random.Pick(60));
+    for (std::string& key : keys) key = pool[random.Pick(pool.size())];
+    if (FastOrder(keys) != AddSortedOrderOf(keys) && ++wrong <= 3)
+      ADD_FAILURE() << "seed " << seed << ": " << testing::PrintToString(keys);
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace quenchel
