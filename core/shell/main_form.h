@@ -22,11 +22,6 @@
 
 namespace quenchel {
 
-class Competition;
-class PrintDialog;
-class TPrintPreviewForm;
-struct PrintContext;
-
 // Free bytes on the disk that holds this path.
 using FreeSpaceQuery = std::function<std::uintmax_t(const std::string& path)>;
 
