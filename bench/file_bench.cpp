@@ -261,44 +261,54 @@ void BM_LoadFileVsGetline(benchmark::State& state) {
   state.counters["records"] = expected;
 }
 
-// Each iteration writes the file's bytes to a new file and syncs them, then saves the
-// competition over a file of the same size as the program does: the text built, written
-// to a temporary file, synced, read back and checked, renamed over the old file and the
-// folder synced. The time reported is the save's.
+// Each iteration writes the file's bytes over a file of the same size and syncs them (the
+// baseline: replacing a file frees the old one's space, as saving does) and to a new file
+// (for comparison), then saves the competition over a file of the same size as the
+// program does: the text laid out, written to a temporary file, synced and read back,
+// renamed over the old file and the folder synced. The time reported is the save's.
 void BM_SaveFileVsWrite(benchmark::State& state) {
   const int competitors = static_cast<int>(state.range(0));
   Competition& competition = SyntheticCompetition(competitors);
   const std::string& text = SyntheticFileText(competitors);
   BenchFolder folder;
+  const std::string overwritten = folder.File("overwritten.FCR");
   const std::string written = folder.File("written.FCR");
   const std::string saved = folder.File("saved.FCR");
-  if (!folder.Made() || !WriteAndSync(saved, text)) {
+  if (!folder.Made() || !WriteAndSync(saved, text) || !WriteAndSync(overwritten, text)) {
     state.SkipWithError("the bench folder could not be written");
     return;
   }
-  std::vector<double> ratios, saves, writes;
+  std::vector<double> ratios, newFileRatios, saves, writes, newFileWrites;
   for (auto _ : state) {
-    std::remove(written.c_str());
     Clock::time_point start = Clock::now();
-    const bool wrote = WriteAndSync(written, text);
-    const double write = SecondsSince(start);
+    const bool wroteOver = WriteAndSync(overwritten, text);
+    const double writeOver = SecondsSince(start);
+
+    std::remove(written.c_str());
+    start = Clock::now();
+    const bool wroteNew = WriteAndSync(written, text);
+    const double writeNew = SecondsSince(start);
 
     ScriptedDialogs dialogs;
     start = Clock::now();
     const int result = SaveCompetitionFile(competition, saved, dialogs);
     const double save = SecondsSince(start);
-    if (!wrote || result != 1) {
+    if (!wroteOver || !wroteNew || result != 1) {
       state.SkipWithError("the file could not be written");
       break;
     }
     state.SetIterationTime(save);
     saves.push_back(save);
-    writes.push_back(write);
-    ratios.push_back(save / write);
+    writes.push_back(writeOver);
+    newFileWrites.push_back(writeNew);
+    ratios.push_back(save / writeOver);
+    newFileRatios.push_back(save / writeNew);
   }
   state.counters["write_sync_ms"] = Median(writes) * 1e3;
+  state.counters["new_file_write_sync_ms"] = Median(newFileWrites) * 1e3;
   state.counters["save_ms"] = Median(saves) * 1e3;
   state.counters["save_x_write"] = Median(ratios);
+  state.counters["save_x_new_file_write"] = Median(newFileRatios);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <system_error>
 
@@ -190,6 +191,18 @@ bool WriteAll(FileSystemCalls& calls, int fd, std::string_view bytes) {
   return true;
 }
 
+// Runs the check on a thread of its own; where no thread can be started, at once.
+std::future<std::string> CheckAside(const WrittenFileCheck& check, const std::string& written) {
+  if (!check) return {};
+  try {
+    return std::async(std::launch::async, [&check, &written] { return check(written); });
+  } catch (const std::system_error&) {
+    std::promise<std::string> answered;
+    answered.set_value(check(written));
+    return answered.get_future();
+  }
+}
+
 }  // namespace
 
 std::string TemporaryFilePrefix(std::string_view targetFileName) {
@@ -223,11 +236,15 @@ WriteResult DiskFileWriter::WriteCheckedFile(const std::string& path, std::strin
     ::unlink(temporary.c_str());
     return Failure(path, why);
   };
-  if (!WriteAll(calls_, fd, bytes) || calls_.Sync(fd) != 0) return abandon(std::strerror(errno));
-  if (check) {
-    const std::string wrong = check(temporary);
-    if (!wrong.empty()) return abandon(wrong);
-  }
+  if (!WriteAll(calls_, fd, bytes)) return abandon(std::strerror(errno));
+  // The file is read back while it is flushed to disk: the check reads the same bytes
+  // before the flush ends as after it, and the two wait on different things.
+  std::future<std::string> checking = CheckAside(check, temporary);
+  const bool flushed = calls_.Sync(fd) == 0;
+  const int flushError = errno;
+  const std::string wrong = checking.valid() ? checking.get() : std::string();
+  if (!flushed) return abandon(std::strerror(flushError));
+  if (!wrong.empty()) return abandon(wrong);
   // The lock is held until the file has its final name, so no other save takes it for
   // an abandoned one.
   if (calls_.Rename(temporary, target->string()) != 0) return abandon(std::strerror(errno));
@@ -295,6 +312,48 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* r
   }
   bytes.resize(done);
   return bytes;
+#endif
+}
+
+bool FileHoldsExactly(const std::string& path, std::string_view bytes) {
+#ifdef _WIN32
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  std::string piece(kPiece, '\0');
+  std::size_t done = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+    const std::size_t n = static_cast<std::size_t>(in.gcount());
+    if (n > bytes.size() - done || bytes.compare(done, n, std::string_view(piece.data(), n)) != 0) return false;
+    done += n;
+  }
+  return !in.bad() && done == bytes.size();
+#else
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0 ||
+      static_cast<std::uint64_t>(info.st_size) != bytes.size())
+    return false;
+  // Read in pieces that stay in the processor's cache while they are compared. (Mapping
+  // the file would save a copy, but a file cut short by another program meanwhile would
+  // then end the program instead of failing the check.)
+  constexpr std::size_t kPiece = std::size_t{1} << 18;
+  std::string piece(kPiece, '\0');
+  std::size_t done = 0;
+  while (true) {
+    const ssize_t n = ::read(fd, piece.data(), piece.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return done == bytes.size();
+    const std::size_t got = static_cast<std::size_t>(n);
+    if (got > bytes.size() - done || std::memcmp(piece.data(), bytes.data() + done, got) != 0) return false;
+    done += got;
+  }
 #endif
 }
 

@@ -69,4 +69,8 @@ bool IsSameFile(const std::string& first, const std::string& second);
 // when given, receives the system's reason ("No such file or directory").
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* reason = nullptr);
 
+// True when the file holds exactly these bytes, no more and no fewer; read in pieces, so
+// a large file is checked without a second copy of it in memory.
+bool FileHoldsExactly(const std::string& path, std::string_view bytes);
+
 }  // namespace quenchel

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "file/atomic_file.h"
 
@@ -33,8 +32,6 @@ struct PreparedSave {
   std::string text;
   // Why the competition cannot be written at all; `text` is then empty.
   std::string refused;
-  // The records of each written section, in file order, for reading the file back.
-  std::vector<int> sectionCounts;
 };
 PreparedSave PrepareSave(Competition& competition, const std::string& fileName, Dialogs& dialogs);
 WriteResult WritePreparedSave(const PreparedSave& save, FileWriter& writer);

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <optional>
+#include <span>
+#include <system_error>
+#include <vector>
 
+#include "file/atomic_file.h"
 #include "file/file_format.h"
 #include "platform/dialogs.h"
 #include "store/competition.h"
@@ -66,37 +71,91 @@ constexpr std::array<char, 256> kLineSafe = LineSafeBytes();
 
 char* PutLine(char* at, std::string_view text) {
   for (const char c : text) *at++ = kLineSafe[static_cast<unsigned char>(c)];
-  return std::copy(kLineEnd.begin(), kLineEnd.end(), at);
+  *at++ = kLineEnd.front();
+  if constexpr (kLineEnd.size() > 1) *at++ = kLineEnd.back();
+  return at;
 }
 
-// The record line and the 26 cell lines of a record, laid out in one piece: a file holds
-// millions of these short lines. Cells are never longer than a cell line may be, and a
-// line break inside one is written as a blank, as in every other line.
-void WriteRecord(std::string_view recordLine, const DSNode& record, std::string& out) {
-  std::size_t size = recordLine.size() + kLineEnd.size() * (1 + DSNode::kCellCount);
-  for (int cell = 0; cell < DSNode::kCellCount; ++cell) size += record.Cell(cell).size();
-  const std::size_t start = out.size();
-  out.resize(start + size);
-  char* at = PutLine(out.data() + start, recordLine);
-  for (int cell = 0; cell < DSNode::kCellCount; ++cell) at = PutLine(at, record.Cell(cell));
+// The bytes of a list's record lines: each record line and its 26 cell lines.
+std::size_t RecordLinesSize(std::string_view recordLine, const DSList& list) {
+  std::size_t size = static_cast<std::size_t>(list.Count()) *
+                     (recordLine.size() + kLineEnd.size() * (1 + DSNode::kCellCount));
+  for (const DSNode& record : list) size += record.CellsSize();
+  return size;
 }
 
-void WriteSection(Competition& competition, const SectionFormat& section, std::string& out) {
-  LineWriter line(out);
-  const DSList& list = competition.List(section.list);
-  line.Text(section.sectionLine);
-  competition.SetStatus(section.savingStatus);
-  for (int title = 1; title <= 3; ++title) line.Text(list.Title(title));
-  for (const DSNode& record : list) WriteRecord(section.recordLine, record, out);
-  line.Text(section.endLine);
-}
+// A free text line as LineWriter::Text writes it, and its size.
+std::string_view CutToLine(std::string_view text) { return text.substr(0, std::min(text.size(), kMaxTextLine)); }
+std::size_t TextLineSize(std::string_view text) { return CutToLine(text).size() + kLineEnd.size(); }
+char* PutTextLine(char* at, std::string_view text) { return PutLine(at, CutToLine(text)); }
 
-// Quiet: a read-back check must not ask or tell the user anything.
-class SilentDialogs final : public Dialogs {
- public:
-  bool AskYesNo(std::string_view, std::string_view) override { return false; }
-  void ShowInfo(std::string_view, std::string_view) override {}
+// One section of the file and where its text goes. Every line's size is known before it
+// is written, so sections can be laid out at once, each at its own place.
+struct SectionPlan {
+  const SectionFormat* format;
+  const DSList* list;
+  std::size_t at;
+  std::size_t size;
 };
+
+std::size_t SectionSize(const SectionFormat& section, const DSList& list) {
+  std::size_t size = TextLineSize(section.sectionLine) + TextLineSize(section.endLine);
+  for (int title = 1; title <= 3; ++title) size += TextLineSize(list.Title(title));
+  return size + RecordLinesSize(section.recordLine, list);
+}
+
+// The section line, the three titles, the records (each record line and its 26 cell
+// lines, as a file holds millions of these short lines) and the end line. Cells are never
+// longer than a cell line may be, and a line break inside one is written as a blank, as
+// in every other line.
+void LayOutSection(const SectionPlan& plan, char* text) {
+  char* at = PutTextLine(text + plan.at, plan.format->sectionLine);
+  for (int title = 1; title <= 3; ++title) at = PutTextLine(at, plan.list->Title(title));
+  for (const DSNode& record : *plan.list) {
+    at = PutLine(at, plan.format->recordLine);
+    for (int cell = 0; cell < DSNode::kCellCount; ++cell) at = PutLine(at, record.Cell(cell));
+  }
+  PutTextLine(at, plan.format->endLine);
+}
+
+void LayOutSections(std::span<const SectionPlan> plans, char* text) {
+  for (const SectionPlan& plan : plans) LayOutSection(plan, text);
+}
+
+// Below this a second thread costs more than it saves.
+constexpr std::size_t kBytesWorthASecondThread = std::size_t{1} << 20;
+
+// Lays the sections out on two threads, split where each gets about half of the bytes:
+// the window waits for a save or a backup's text, and a large file's text takes longer
+// than a frame on one thread. Both threads only read the lists.
+void LayOutSectionsAside(std::span<const SectionPlan> plans, char* text) {
+  std::size_t total = 0;
+  for (const SectionPlan& plan : plans) total += plan.size;
+  std::size_t split = 0;
+  std::size_t before = 0;
+  std::size_t bestGap = total;
+  for (std::size_t i = 0; i <= plans.size(); ++i) {
+    const std::size_t gap = before > total - before ? before - (total - before) : (total - before) - before;
+    if (gap < bestGap) {
+      bestGap = gap;
+      split = i;
+    }
+    if (i < plans.size()) before += plans[i].size;
+  }
+  if (total < kBytesWorthASecondThread || split == 0 || split == plans.size()) {
+    LayOutSections(plans, text);
+    return;
+  }
+  std::future<void> second;
+  try {
+    second = std::async(std::launch::async, [plans, split, text] { LayOutSections(plans.subspan(split), text); });
+  } catch (const std::system_error&) {
+    LayOutSections(plans, text);
+    return;
+  }
+  LayOutSections(plans.first(split), text);
+  second.get();
+}
 
 // The reader stops at its limit of competitor lines, so such a file could not be opened
 // again.
@@ -107,37 +166,35 @@ std::optional<std::string> TooLargeToReadBack(const Competition& competition) {
          " a competition file can hold";
 }
 
-// Reads the written file with the program's own reader and compares the record count of
-// every section written; answers what differs, or nothing.
+// The written file must hold exactly the bytes meant for it: a write that lost or changed
+// bytes on the way would otherwise replace a good file with a damaged one.
 std::string ReadBackMismatch(const PreparedSave& save, const std::string& written) {
-  Competition scratch;
-  scratch.ClearAllData();
-  SilentDialogs silent;
-  if (LoadCompetitionFile(scratch, written, silent) != 1) return "the written file cannot be read back";
-  for (std::size_t i = 0; i < save.sectionCounts.size(); ++i) {
-    const ListId id = Sections()[i].list;
-    const int expected = save.sectionCounts[i];
-    const int found = scratch.List(id).Count();
-    if (found != expected)
-      return "the written file reads back with " + std::to_string(found) + " records in " +
-             std::string(Competition::ListName(id)) + " instead of " + std::to_string(expected);
-  }
-  return "";
+  return FileHoldsExactly(written, save.text) ? "" : "the written file cannot be read back";
 }
 
 }  // namespace
 
 std::string CompetitionFileText(Competition& competition) {
-  std::size_t records = 0;
-  for (ListId id : Competition::FileOrder()) records += static_cast<std::size_t>(competition.List(id).Count());
-  std::string out;
-  out.reserve(4096 + records * 27 * 6);
-
-  LineWriter line(out);
-  WriteHeader(competition, line);
   const bool withBatches = competition.state.FileFormatVersion == "2";
   const int sectionCount = withBatches ? kListCount : kVersion1Sections;
-  for (int i = 0; i < sectionCount; ++i) WriteSection(competition, Sections()[static_cast<std::size_t>(i)], out);
+
+  std::string out;
+  LineWriter line(out);
+  WriteHeader(competition, line);
+  std::vector<SectionPlan> plans;
+  std::size_t at = out.size();
+  for (int i = 0; i < sectionCount; ++i) {
+    const SectionFormat& section = Sections()[static_cast<std::size_t>(i)];
+    const DSList& list = competition.List(section.list);
+    plans.push_back({&section, &list, at, SectionSize(section, list)});
+    at += plans.back().size;
+    competition.SetStatus(section.savingStatus);
+  }
+  // Sized to the file once, so that a large competition's text is never moved while it
+  // grows, nor given more memory than it needs.
+  out.reserve(at + TextLineSize(kEndOfFile));
+  out.resize(at);
+  LayOutSectionsAside(plans, out.data());
   line.Text(kEndOfFile);
   return out;
 }
@@ -161,9 +218,6 @@ PreparedSave PrepareSave(Competition& competition, const std::string& fileName, 
     return save;
   }
   save.text = CompetitionFileText(competition);
-  const int sections = competition.state.FileFormatVersion == "2" ? kListCount : kVersion1Sections;
-  for (int i = 0; i < sections; ++i)
-    save.sectionCounts.push_back(competition.List(Sections()[static_cast<std::size_t>(i)].list).Count());
   return save;
 }
 

@@ -30,11 +30,6 @@ DSNode* DSList::Next(const DSNode* record) const noexcept {
   return record == nullptr ? head_ : record->next_;
 }
 
-DSList::Iterator& DSList::Iterator::operator++() noexcept {
-  node_ = node_->next_;
-  return *this;
-}
-
 // --- index -----------------------------------------------------------------------------
 
 void DSList::IndexInsert(DSNode& node) {

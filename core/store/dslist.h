@@ -175,4 +175,10 @@ class DSList {
   std::array<std::string, 3> titles_;
 };
 
+// Inline: walking a list is the inner loop of saving, printing and every report.
+inline DSList::Iterator& DSList::Iterator::operator++() noexcept {
+  node_ = node_->next_;
+  return *this;
+}
+
 }  // namespace quenchel

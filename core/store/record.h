@@ -33,6 +33,8 @@ class DSNode {
     return std::string_view(text_.data() + offsets_[at], offsets_[at + 1] - offsets_[at]);
   }
   std::string CellString(int i) const { return std::string(Cell(i)); }
+  // The bytes of all 26 cells together.
+  std::size_t CellsSize() const noexcept { return offsets_[kCellCount] - offsets_[0]; }
   // Stores the text, cut to 59 bytes (and at an embedded NUL, as the text ends there).
   // An index outside 0..25 is ignored.
   void SetCell(int i, std::string_view text);

@@ -304,7 +304,8 @@ TEST(SaveReadBack, FileThatDoesNotReadBackKeepsTheOldOne) {
   EXPECT_TRUE(Temporaries(folder).empty());
 }
 
-// Every structure the writer writes reads back with its own reader.
+// Every structure the writer writes passes the check and reads back with its own reader,
+// every written section with all its records.
 TEST(SaveReadBack, EveryVersionPassesTheCheck) {
   for (const std::string_view version : {"2", "1", "0", "3", "abc"}) {
     SCOPED_TRACE(version);
@@ -316,7 +317,46 @@ TEST(SaveReadBack, EveryVersionPassesTheCheck) {
     dialogs.Answer(false);
     EXPECT_EQ(SaveCompetitionFile(competition, folder.File("show.FCR"), dialogs), 1);
     EXPECT_EQ(competition.StatusText(), "");
+
+    Competition reread;
+    reread.ClearAllData();
+    ScriptedDialogs quiet;
+    ASSERT_EQ(LoadCompetitionFile(reread, folder.File("show.FCR"), quiet), 1);
+    const int sections = version == "2" ? kListCount : kVersion1Sections;
+    for (int i = 0; i < sections; ++i) {
+      const ListId id = Sections()[static_cast<std::size_t>(i)].list;
+      EXPECT_EQ(reread.List(id).Count(), competition.List(id).Count()) << Competition::ListName(id);
+    }
   }
+}
+
+// The read-back comparison, across the pieces it reads in.
+TEST(SaveReadBack, FileHoldsExactlyItsBytes) {
+  TempFolder folder;
+  const std::string path = folder.File("held.bin");
+  std::string big(3 * (1 << 20) + 17, 'x');
+  for (std::size_t i = 0; i < big.size(); i += 4099) big[i] = static_cast<char>('a' + i % 26);
+  filetest::WriteBytes(path, big);
+  EXPECT_TRUE(FileHoldsExactly(path, big));
+
+  std::string changed = big;
+  changed[(1 << 20) + 5] = '!';
+  std::string differentLast = big;
+  differentLast.back() = '!';
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {{"one byte differs", changed},
+                        {"last byte differs", differentLast},
+                        {"file is longer", big.substr(0, big.size() - 1)},
+                        {"file is shorter", big + "y"},
+                        {"empty text", ""}};
+  for (const Case& c : cases) EXPECT_FALSE(FileHoldsExactly(path, c.bytes)) << c.name;
+
+  filetest::WriteBytes(path, "");
+  EXPECT_TRUE(FileHoldsExactly(path, ""));
+  EXPECT_FALSE(FileHoldsExactly(folder.File("missing.bin"), ""));
 }
 
 }  // namespace
