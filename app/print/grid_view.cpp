@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QStyle>
 #include <algorithm>
 
@@ -29,6 +31,7 @@ GridView::GridView(Grid& grid, QWidget* parent)
   setCornerButtonEnabled(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setFocusPolicy(Qt::StrongFocus);
   ApplyFont();
   refresh();
 }
@@ -87,6 +90,18 @@ int GridView::rowHeight() const {
 void GridView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ApplyFont();
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  // A grid whose window gives Enter no meaning keeps the table's own keys (Enter then
+  // reaches the window).
+  const int key = event->key();
+  const bool choosing = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (choosing && isSignalConnected(QMetaMethod::fromSignal(&GridView::keyChosen))) {
+    Q_EMIT keyChosen(currentIndex());
+    return;
+  }
+  QTableView::keyPressEvent(event);
 }
 
 void GridView::ApplyFont() {

@@ -2,7 +2,9 @@
 // The table view every grid window shows its Grid in: no native headers (row 0 is the
 // grid's heading row, painted as fixed by the delegate), column widths from the Grid, and
 // the common cell painter for every cell. The window's form model changes the Grid; the
-// window then calls refresh() (or fitColumnWidths(), which fits and refreshes).
+// window then calls refresh() (or fitColumnWidths(), which fits and refreshes). Every grid
+// takes the keyboard focus; arrows move its marked cell, and Enter or Space announce
+// keyChosen, which a window connects to what a double click (or a click) does there.
 
 #include <QTableView>
 
@@ -37,8 +39,13 @@ class GridView final : public QTableView {
   // The height of every row: the font's height with room for a check box and insets.
   int rowHeight() const;
 
+ Q_SIGNALS:
+  // Enter or Space on the grid, with its current cell (invalid when it has none).
+  void keyChosen(const QModelIndex& current);
+
  protected:
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ApplyFont();

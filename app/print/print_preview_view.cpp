@@ -78,6 +78,7 @@ PrintPreviewView::PrintPreviewView(TPrintPreviewForm& model, QWidget* parent)
   layout->addWidget(scroll_, 1);
 
   tabs_ = new QTabBar(this);
+  tabs_->setObjectName(QStringLiteral("Tabs"));
   tabs_->setShape(QTabBar::RoundedSouth);
   tabs_->setExpanding(false);
   tabs_->setUsesScrollButtons(true);
@@ -97,6 +98,8 @@ PrintPreviewView::PrintPreviewView(TPrintPreviewForm& model, QWidget* parent)
   buttonRow->addStretch(1);
   print_ = new QPushButton(FromCellText(TPrintPreviewForm::kPrintButton), buttons);
   cancel_ = new QPushButton(FromCellText(TPrintPreviewForm::kCancelButton), buttons);
+  print_->setObjectName(QStringLiteral("Print"));
+  cancel_->setObjectName(QStringLiteral("Cancel"));
   for (QPushButton* button : {print_, cancel_}) button->setAutoDefault(false);
   buttonRow->addWidget(print_);
   buttonRow->addWidget(cancel_);
@@ -147,10 +150,10 @@ QAction* PrintPreviewView::AddTool(QToolBar& bar, const QString& text, const QSt
                                    const QList<QKeySequence>& keys, const std::function<void()>& act) {
   QAction* action = bar.addAction(text);
   action->setObjectName(name);
+  bar.widgetForAction(action)->setObjectName(name);
   action->setShortcuts(keys);
   if (!keys.isEmpty())
-    action->setToolTip(text + QStringLiteral(" (") + keys.front().toString(QKeySequence::NativeText) +
-                       QLatin1Char(')'));
+    action->setToolTip(tr("%1 (%2)").arg(text, keys.front().toString(QKeySequence::NativeText)));
   connect(action, &QAction::triggered, this, act);
   return action;
 }

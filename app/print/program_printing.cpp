@@ -1,6 +1,9 @@
 #include "print/program_printing.h"
 
+#include <QCoreApplication>
+
 #include "platform/qt_platform.h"
+#include "platform/text_codec.h"
 
 namespace quenchel {
 
@@ -11,7 +14,9 @@ ProgramPrinting::ProgramPrinting(Competition& competition, QtPlatform& platform)
       context{competition, state, platform.dialogs, platform.printing, platform.clock, preview, printer} {
   Dialogs& dialogs = platform.dialogs;
   printer.onFailure = [&dialogs](const std::string& error) {
-    dialogs.ShowInfo("Print Error", "Unable to write the printed file\n" + error);
+    dialogs.ShowInfo(ToCellText(QCoreApplication::translate("ProgramPrinting", "Print Error")),
+                     ToCellText(QCoreApplication::translate("ProgramPrinting", "Unable to write the printed file\n")) +
+                         error);
   };
 }
 

@@ -33,12 +33,15 @@ GetDateFormView::GetDateFormView(GetDateForm& model, QWidget* parent) : ModelDia
   auto* layout = new QVBoxLayout(this);
   heading_ = AddHeadingPanel(*layout, this);
   calendar_ = new QCalendarWidget(this);
+  calendar_->setObjectName(QStringLiteral("Calendar"));
   calendar_->setGridVisible(true);
   layout->addWidget(calendar_);
 
   auto* chosen = new QHBoxLayout;
   dateText_ = new QLabel(this);
   dayName_ = new QLabel(this);
+  dateText_->setObjectName(QStringLiteral("DateText"));
+  dayName_->setObjectName(QStringLiteral("DayNameText"));
   QFont bold = dateText_->font();
   bold.setBold(true);
   dateText_->setFont(bold);
@@ -51,14 +54,12 @@ GetDateFormView::GetDateFormView(GetDateForm& model, QWidget* parent) : ModelDia
   layout->addLayout(chosen);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = AddButton(*buttons, tr("&OK"), QDialogButtonBox::AcceptRole);
-  QPushButton* cancel = AddButton(*buttons, tr("&Cancel"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = AddButton(*buttons, QStringLiteral("Cancel"), tr("&Cancel"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
 
-  connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] {
-    model_.CalendarClick(FromQDate(calendar_->selectedDate()));
-    Refresh();
-  });
+  connect(calendar_, &QCalendarWidget::selectionChanged, this,
+          [this] { Forward([this] { model_.CalendarClick(FromQDate(calendar_->selectedDate())); }); });
   connect(ok, &QPushButton::clicked, this, [this] { Finish(model_.OKClick()); });
   connect(cancel, &QPushButton::clicked, this, [this] { Finish(model_.CancelClick()); });
 }
@@ -66,10 +67,10 @@ GetDateFormView::GetDateFormView(GetDateForm& model, QWidget* parent) : ModelDia
 void GetDateFormView::Opening() {
   setWindowTitle(FromCellText(model_.Heading));
   heading_->setText(FromCellText(model_.Heading));
-  Refresh();
+  ShowModelState();
 }
 
-void GetDateFormView::Refresh() {
+void GetDateFormView::ShowModelState() {
   {
     const QSignalBlocker quiet(calendar_);
     calendar_->setSelectedDate(ToQDate(model_.Date()));

@@ -18,7 +18,7 @@ class GetDateFormView final : public ModelDialog {
 
  private:
   void Opening() override;
-  void Refresh();
+  void ShowModelState() override;
 
   GetDateForm& model_;
   QLabel* heading_;

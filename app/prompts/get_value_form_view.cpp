@@ -21,18 +21,21 @@ GetValueFormView::GetValueFormView(GetValueForm& model, QWidget* parent) : Model
   auto* fields = new QFormLayout;
   fields_ = fields;
   inputText_ = new QLabel(this);
+  inputText_->setObjectName(QStringLiteral("InputText"));
   editValue_ = new QLineEdit(this);
+  editValue_->setObjectName(QStringLiteral("EditValue"));
   editValue_->setMinimumWidth(editValue_->fontMetrics().averageCharWidth() * 12);
   FilterTyping(*editValue_, &GetValueForm::AcceptsTyped);
   fields->addRow(inputText_, editValue_);
   forgeTitles_ = new QLineEdit(this);
+  forgeTitles_->setObjectName(QStringLiteral("ForgeTitles"));
   forgeTitles_->setMinimumWidth(forgeTitles_->fontMetrics().averageCharWidth() * 30);
   fields->addRow(FromCellText(GetValueForm::kForgeTitlesLabel), forgeTitles_);
   layout->addLayout(fields);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = AddButton(*buttons, tr("&O K"), QDialogButtonBox::AcceptRole);
-  QPushButton* cancel = AddButton(*buttons, tr("&Cancel"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&O K"), QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = AddButton(*buttons, QStringLiteral("Cancel"), tr("&Cancel"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
 
   connect(editValue_, &QLineEdit::textEdited, this,

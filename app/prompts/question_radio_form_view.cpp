@@ -18,10 +18,12 @@ QuestionRadioFormView::QuestionRadioFormView(QuestionRadioForm& model, QWidget* 
   static_assert(std::tuple_size_v<decltype(choices_)> == QuestionRadioForm::kMaxChoices);
   auto* layout = new QVBoxLayout(this);
   rg_Options_ = new QGroupBox(this);
+  rg_Options_->setObjectName(QStringLiteral("rg_Options"));
   auto* group = new QButtonGroup(this);
   auto* inside = new QVBoxLayout(rg_Options_);
   for (int i = 0; i < QuestionRadioForm::kMaxChoices; ++i) {
     auto* choice = new QRadioButton(rg_Options_);
+    choice->setObjectName(QStringLiteral("rg_Options%1").arg(i + 1));
     group->addButton(choice, i + 1);
     inside->addWidget(choice);
     choices_[static_cast<std::size_t>(i)] = choice;
@@ -30,7 +32,7 @@ QuestionRadioFormView::QuestionRadioFormView(QuestionRadioForm& model, QWidget* 
   layout->addWidget(rg_Options_);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = AddButton(*buttons, tr("&OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
   layout->addWidget(buttons);
 
   connect(group, &QButtonGroup::idClicked, this, [this](int number) { model_.rg_OptionsClick(number); });

@@ -16,28 +16,26 @@ TextEditFormView::TextEditFormView(TextEditForm& model, QWidget* parent) : Model
   auto* layout = new QVBoxLayout(this);
   heading_ = AddHeadingPanel(*layout, this);
   edit_ = new QLineEdit(this);
+  edit_->setObjectName(FromCellText(TextEditForm::kEditControl));
   edit_->setMinimumWidth(edit_->fontMetrics().averageCharWidth() * 40);
   layout->addWidget(edit_);
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = AddButton(*buttons, tr("&O K"), QDialogButtonBox::AcceptRole);
-  QPushButton* clear = AddButton(*buttons, tr("&Clear"), QDialogButtonBox::ActionRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&O K"), QDialogButtonBox::AcceptRole);
+  QPushButton* clear = AddButton(*buttons, QStringLiteral("Clear"), tr("&Clear"), QDialogButtonBox::ActionRole);
   layout->addWidget(buttons);
 
   connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) { model_.Edit = ToCellText(text); });
   connect(edit_, &QLineEdit::returnPressed, this, [this] { Finish(model_.EditKeyPress('\r')); });
   connect(ok, &QPushButton::clicked, this, [this] { Finish(model_.OKClick()); });
-  connect(clear, &QPushButton::clicked, this, [this] {
-    model_.ClearClick();
-    Refresh();
-  });
+  connect(clear, &QPushButton::clicked, this, [this] { Forward([this] { model_.ClearClick(); }); });
 }
 
 void TextEditFormView::Opening() {
   model_.FormActivate();
-  Refresh();
+  ShowModelState();
 }
 
-void TextEditFormView::Refresh() {
+void TextEditFormView::ShowModelState() {
   setWindowTitle(FromCellText(model_.Heading));
   heading_->setText(FromCellText(model_.Heading));
   edit_->setText(FromCellText(model_.Edit));

@@ -18,7 +18,7 @@ class TextEditFormView final : public ModelDialog {
 
  private:
   void Opening() override;
-  void Refresh();
+  void ShowModelState() override;
 
   TextEditForm& model_;
   QLabel* heading_;

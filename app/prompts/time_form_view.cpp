@@ -53,12 +53,16 @@ TimeFormView::TimeFormView(TTimeForm& model, QWidget* parent)
   pnlTop_ = AddHeadingPanel(*layout, this);
 
   auto* grid = new QGridLayout;
+  pnlTop_->setObjectName(QStringLiteral("pnlTop"));
   time_ = new QLineEdit(this);
+  time_->setObjectName(QStringLiteral("Time"));
   time_->setReadOnly(true);
   time_->setAlignment(Qt::AlignCenter);
   time_->setMaximumWidth(time_->fontMetrics().horizontalAdvance(QStringLiteral("000:000")) * 2);
   hoursLB_ = NewTimeList(this);
   minsLB_ = NewTimeList(this);
+  hoursLB_->setObjectName(QStringLiteral("HoursLB"));
+  minsLB_->setObjectName(QStringLiteral("MinsLB"));
   grid->addWidget(new QLabel(tr("Time"), this), 0, 0);
   grid->addWidget(new QLabel(tr("Hour"), this), 0, 1);
   grid->addWidget(new QLabel(tr("Minute"), this), 0, 2);
@@ -68,11 +72,12 @@ TimeFormView::TimeFormView(TTimeForm& model, QWidget* parent)
   layout->addLayout(grid);
 
   lblDayHourMinute_ = new QLabel(this);
+  lblDayHourMinute_->setObjectName(QStringLiteral("lblDayHourMinute"));
   lblDayHourMinute_->setAlignment(Qt::AlignCenter);
   layout->addWidget(lblDayHourMinute_);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = AddButton(*buttons, tr("&OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
   layout->addWidget(buttons);
 
   // Selection rather than clicks, so that choosing with the arrow keys counts as well.
@@ -87,17 +92,17 @@ void TimeFormView::Opening() {
   pnlTop_->setText(FromCellText(model_.pnlTopCaption));
   Fill(*hoursLB_, model_.HoursLB(), model_.HoursLBIndex());
   Fill(*minsLB_, model_.MinsLB(), model_.MinsLBIndex());
-  Refresh();
+  ShowModelState();
 }
 
 void TimeFormView::Picked(QListWidget& list, void (TTimeForm::*click)(int)) {
   const QList<QListWidgetItem*> selected = list.selectedItems();
   if (selected.size() != 1) return;
-  (model_.*click)(list.row(selected.front()));
-  Refresh();
+  const int row = list.row(selected.front());
+  Forward([this, click, row] { (model_.*click)(row); });
 }
 
-void TimeFormView::Refresh() {
+void TimeFormView::ShowModelState() {
   time_->setText(FromCellText(model_.Time()));
   lblDayHourMinute_->setText(FromCellText(model_.lblDayHourMinute()));
   Select(*hoursLB_, model_.HoursLBIndex());

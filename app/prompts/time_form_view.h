@@ -19,7 +19,7 @@ class TimeFormView final : public ModelDialog {
 
  private:
   void Opening() override;
-  void Refresh();
+  void ShowModelState() override;
   void Picked(QListWidget& list, void (TTimeForm::*click)(int));
 
   TTimeForm& model_;

@@ -41,7 +41,7 @@ ActiveReportFormView::ActiveReportFormView(TActiveReportGridForm& model, QWidget
   layout->addWidget(heading_);
 
   grid_ = new GridView(model_.ResultsGrid, this);
-  grid_->setObjectName(QStringLiteral("Grid"));
+  grid_->setObjectName(QStringLiteral("ResultsGrid"));
   grid_->verticalHeader()->setDefaultSectionSize(std::max(TActiveReportGridForm::kRowHeight, grid_->rowHeight()));
   grid_->cellDelegate().setCellFill([this](int column, int row) { return model_.DataCheckFill(column, row); });
   layout->addWidget(grid_, 1);
@@ -77,11 +77,6 @@ ActiveReportFormView::ActiveReportFormView(TActiveReportGridForm& model, QWidget
 }
 
 void ActiveReportFormView::Opening() { ShowModelState(); }
-
-void ActiveReportFormView::Forward(const std::function<void()>& event) {
-  event();
-  ShowModelState();
-}
 
 void ActiveReportFormView::ShowModelState() {
   heading_->setText(FromCellText(model_.Heading));

@@ -2,8 +2,6 @@
 // The Active Report window: the report title in a heading panel over the results grid,
 // and the button row (Change Report, Printers, Print Preview, Save as Webpage, Close).
 
-#include <functional>
-
 #include "shell/model_dialog.h"
 
 class QLabel;
@@ -24,9 +22,7 @@ class ActiveReportFormView final : public ModelDialog {
 
  private:
   void Opening() override;
-  // Runs a model event and shows the outcome.
-  void Forward(const std::function<void()>& event);
-  void ShowModelState();
+  void ShowModelState() override;
 
   TActiveReportGridForm& model_;
   QLabel* heading_;

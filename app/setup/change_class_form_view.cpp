@@ -27,7 +27,8 @@ ChangeClassFormView::ChangeClassFormView(TChangeClassForm& model, QWidget* paren
   layout->addWidget(activeClassCB_);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = AddButton(*buttons, FromCellText(TChangeClassForm::kOKButton), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), FromCellText(TChangeClassForm::kOKButton),
+                               QDialogButtonBox::AcceptRole);
   layout->addWidget(buttons);
 
   connect(activeClassCB_, &QComboBox::currentTextChanged, this,

@@ -39,8 +39,9 @@ void ShowText(QLineEdit& edit, const std::string& text) {
 void ShowText(QLabel& label, const std::string& text) { label.setText(FromCellText(text)); }
 
 // A value beside its setting button, wide enough for "00:00" and the longest count.
-QLabel* ValueLabel(QWidget* parent) {
+QLabel* ValueLabel(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
+  label->setObjectName(name);
   const QFontMetrics metrics = label->fontMetrics();
   label->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("00/00/0000")) + 2 * metrics.averageCharWidth());
   label->setFrameShape(QFrame::StyledPanel);
@@ -52,8 +53,10 @@ QLabel* ValueLabel(QWidget* parent) {
 }  // namespace
 
 ClassEditFormView::ClassEditFormView(TClassEditForm& model, QWidget* parent) : ModelDialog(parent), model_(model) {
+  SetEnterMovesToNextField(true);
   auto* layout = new QVBoxLayout(this);
   steps_ = new QTabWidget(this);
+  steps_->setObjectName(QStringLiteral("PageControl"));
   const std::array<QWidget*, TClassEditForm::kStepCount> pages{
       BuildNameStep(), BuildFieldsStep(), BuildRoundsStep(), BuildForgesStep(), BuildHorsesStep(), BuildSummaryStep()};
   for (std::size_t i = 0; i < pages.size(); ++i)
@@ -61,8 +64,8 @@ ClassEditFormView::ClassEditFormView(TClassEditForm& model, QWidget* parent) : M
   layout->addWidget(steps_, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = AddButton(*buttons, tr("&OK"), QDialogButtonBox::AcceptRole);
-  QPushButton* close = AddButton(*buttons, tr("&Close"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* close = AddButton(*buttons, QStringLiteral("Close"), tr("&Close"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
 
   connect(steps_, &QTabWidget::currentChanged, this, [this](int page) {
@@ -94,8 +97,9 @@ ClassEditFormView::ClassEditFormView(TClassEditForm& model, QWidget* parent) : M
 
 // --- building the steps -------------------------------------------------------------------
 
-QLineEdit* ClassEditFormView::AddEdit(QWidget* page, int maxLength, std::string* text) {
+QLineEdit* ClassEditFormView::AddEdit(QWidget* page, const QString& name, int maxLength, std::string* text) {
   auto* edit = new QLineEdit(page);
+  edit->setObjectName(name);
   edit->setMaxLength(maxLength);
   edit->installEventFilter(this);
   connect(edit, &QLineEdit::textEdited, this, [text](const QString& typed) { *text = ToCellText(typed); });
@@ -108,14 +112,16 @@ QWidget* ClassEditFormView::BuildNameStep() {
   form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
   const int nameWidth = fontMetrics().averageCharWidth() * (TClassEditForm::kNameLength + 2);
 
-  className_ = AddEdit(page, TClassEditForm::kNameLength, &model_.ClassName);
+  className_ = AddEdit(page, QStringLiteral("ClassName"), TClassEditForm::kNameLength, &model_.ClassName);
   className_->setMinimumWidth(nameWidth);
   form->addRow(tr("Class &name"), className_);
-  shortClassName_ = AddEdit(page, TClassEditForm::kNameLength, &model_.ShortClassName);
+  shortClassName_ =
+      AddEdit(page, QStringLiteral("ShortClassName"), TClassEditForm::kNameLength, &model_.ShortClassName);
   shortClassName_->setMinimumWidth(nameWidth);
   form->addRow(tr("&Short class name"), shortClassName_);
 
   location_ = new QComboBox(page);
+  location_->setObjectName(QStringLiteral("LocationCB"));
   location_->setEditable(true);
   location_->setInsertPolicy(QComboBox::NoInsert);
   location_->setMinimumWidth(nameWidth);
@@ -132,7 +138,8 @@ QWidget* ClassEditFormView::BuildFieldsStep() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
   auto* count = new QFormLayout;
-  noScoreFields_ = AddEdit(page, TClassEditForm::kFieldCountLength, &model_.NoScoreFields);
+  noScoreFields_ =
+      AddEdit(page, QStringLiteral("NoScoreFields"), TClassEditForm::kFieldCountLength, &model_.NoScoreFields);
   noScoreFields_->setMaximumWidth(fontMetrics().averageCharWidth() * 6);
   FilterTyping(*noScoreFields_, &TClassEditForm::AcceptsTypedFieldCount);
   connect(noScoreFields_, &QLineEdit::textEdited, this, [this] { Forward([this] { model_.NoScoreFieldsChange(); }); });
@@ -148,7 +155,8 @@ QWidget* ClassEditFormView::BuildFieldsStep() {
   for (int i = 0; i < TClassEditForm::kMaxScoreFields; ++i) {
     const auto at = static_cast<std::size_t>(i);
     fieldLabels_[at] = new QLabel(tr("Field %1").arg(i + 1), page);
-    fields_[at] = AddEdit(page, TClassEditForm::kNameLength, &model_.F[at]);
+    fieldLabels_[at]->setObjectName(QStringLiteral("lblF%1").arg(i + 1));
+    fields_[at] = AddEdit(page, QStringLiteral("F%1").arg(i + 1), TClassEditForm::kNameLength, &model_.F[at]);
     fields_[at]->setMinimumWidth(titleWidth);
     fieldLabels_[at]->setBuddy(fields_[at]);
     const int row = i % kFieldRowsPerColumn;
@@ -162,15 +170,17 @@ QWidget* ClassEditFormView::BuildFieldsStep() {
   return page;
 }
 
-GridView* ClassEditFormView::AddGrid(QWidget* page, Grid& grid) {
+GridView* ClassEditFormView::AddGrid(QWidget* page, const QString& name, Grid& grid) {
   auto* view = new GridView(grid, page);
+  view->setObjectName(name);
   view->setTabKeyNavigation(false);
   return view;
 }
 
-QPushButton* ClassEditFormView::AddSettingButton(QWidget* page, const QString& caption,
+QPushButton* ClassEditFormView::AddSettingButton(QWidget* page, const QString& name, const QString& caption,
                                                  void (TClassEditForm::*click)()) {
   auto* button = new QPushButton(caption, page);
+  button->setObjectName(name);
   button->setAutoDefault(false);
   connect(button, &QPushButton::clicked, this, [this, click] { Forward([this, click] { (model_.*click)(); }); });
   return button;
@@ -179,38 +189,47 @@ QPushButton* ClassEditFormView::AddSettingButton(QWidget* page, const QString& c
 QWidget* ClassEditFormView::BuildRoundsStep() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  roundsGrid_ = AddGrid(page, model_.RoundsGrid);
+  roundsGrid_ = AddGrid(page, QStringLiteral("RoundsGrid"), model_.RoundsGrid);
   roundsGrid_->viewport()->installEventFilter(this);
   roundsGrid_->installEventFilter(this);
+  // The keyboard picks a cell as a click does.
+  connect(roundsGrid_, &GridView::keyChosen, this, [this](const QModelIndex& cell) {
+    if (cell.isValid()) Forward([this, cell] { model_.RoundsGridSelectCell(cell.column(), cell.row()); });
+  });
   layout->addWidget(roundsGrid_, 1);
 
   auto* settings = new QGridLayout;
   struct Setting {
+    const char* button;
     QString caption;
     void (TClassEditForm::*click)();
+    const char* label;
     QLabel** value;
   };
   const std::array<Setting, 7> entries{{
-      {tr("&Rounds"), &TClassEditForm::RoundsClick, &dispRounds_},
-      {tr("&Duration"), &TClassEditForm::DurationClick, &duration_},
-      {tr("&No. Comps"), &TClassEditForm::NoCompsClick, &noComps_},
-      {tr("&Get ready time"), &TClassEditForm::GetReadyClick, &prepTime_},
-      {tr("Start time"), &TClassEditForm::StartTimeClick, &startTime_},
-      {tr("Change over time"), &TClassEditForm::ChangeOverClick, &changeOverTime_},
-      {tr("Date"), &TClassEditForm::DateClick, &date_},
+      {"Rounds", tr("&Rounds"), &TClassEditForm::RoundsClick, "DispRounds", &dispRounds_},
+      {"Duration", tr("&Duration"), &TClassEditForm::DurationClick, "lblDuration", &duration_},
+      {"NoComps", tr("&No. Comps"), &TClassEditForm::NoCompsClick, "lblNoComps", &noComps_},
+      {"GetReady", tr("&Get ready time"), &TClassEditForm::GetReadyClick, "lblPrepTime", &prepTime_},
+      {"StartTime", tr("Start time"), &TClassEditForm::StartTimeClick, "lblStartTime", &startTime_},
+      {"ChangeOver", tr("Change over time"), &TClassEditForm::ChangeOverClick, "lblChangeOverTime", &changeOverTime_},
+      {"Date", tr("Date"), &TClassEditForm::DateClick, "lblDate", &date_},
   }};
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int row = static_cast<int>(i) / 4;
     const int column = static_cast<int>(i) % 4 * 2;
-    settings->addWidget(AddSettingButton(page, entries[i].caption, entries[i].click), row, column);
-    *entries[i].value = ValueLabel(page);
+    settings->addWidget(
+        AddSettingButton(page, QLatin1String(entries[i].button), entries[i].caption, entries[i].click), row, column);
+    *entries[i].value = ValueLabel(page, QLatin1String(entries[i].label));
     settings->addWidget(*entries[i].value, row, column + 1);
   }
   dayName_ = new QLabel(page);
+  dayName_->setObjectName(QStringLiteral("lblDayName"));
   settings->addWidget(dayName_, 1, 7);
   layout->addLayout(settings);
 
   autoUpDate_ = new QCheckBox(FromCellText(TClassEditForm::kAutoUpDateCaption), page);
+  autoUpDate_->setObjectName(QStringLiteral("AutoUpDate"));
   connect(autoUpDate_, &QCheckBox::clicked, this,
           [this](bool checked) { Forward([this, checked] { model_.AutoUpDateClick(checked); }); });
   layout->addWidget(autoUpDate_);
@@ -220,13 +239,15 @@ QWidget* ClassEditFormView::BuildRoundsStep() {
 QWidget* ClassEditFormView::BuildForgesStep() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  forgesGrid_ = AddGrid(page, model_.ForgesGrid);
+  forgesGrid_ = AddGrid(page, QStringLiteral("ForgesGrid"), model_.ForgesGrid);
   layout->addWidget(forgesGrid_, 1);
   auto* row = new QHBoxLayout;
-  row->addWidget(AddSettingButton(page, tr("&Edit Forges and Type"), &TClassEditForm::ForgesClick));
-  dispForges_ = ValueLabel(page);
+  row->addWidget(
+      AddSettingButton(page, QStringLiteral("Forges"), tr("&Edit Forges and Type"), &TClassEditForm::ForgesClick));
+  dispForges_ = ValueLabel(page, QStringLiteral("DispForges"));
   row->addWidget(dispForges_);
   forgeTitles_ = new QLabel(page);
+  forgeTitles_->setObjectName(QStringLiteral("lblForgeTitles"));
   row->addWidget(forgeTitles_);
   row->addStretch(1);
   layout->addLayout(row);
@@ -236,13 +257,14 @@ QWidget* ClassEditFormView::BuildForgesStep() {
 QWidget* ClassEditFormView::BuildHorsesStep() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  horsesGrid_ = AddGrid(page, model_.HorsesGrid);
+  horsesGrid_ = AddGrid(page, QStringLiteral("HorsesGrid"), model_.HorsesGrid);
   layout->addWidget(horsesGrid_, 1);
   auto* row = new QHBoxLayout;
-  row->addWidget(AddSettingButton(page, tr("&Horses"), &TClassEditForm::HorsesClick));
-  dispHorses_ = ValueLabel(page);
+  row->addWidget(AddSettingButton(page, QStringLiteral("Horses"), tr("&Horses"), &TClassEditForm::HorsesClick));
+  dispHorses_ = ValueLabel(page, QStringLiteral("DispHorses"));
   row->addWidget(dispHorses_);
   horsesRequired_ = new QLabel(page);
+  horsesRequired_->setObjectName(QStringLiteral("lblHorsesRequired"));
   QPalette red = horsesRequired_->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   horsesRequired_->setPalette(red);
@@ -252,6 +274,7 @@ QWidget* ClassEditFormView::BuildHorsesStep() {
   row->addWidget(horsesRequired_);
   row->addStretch(1);
   footOrder_ = new QCheckBox(FromCellText(TClassEditForm::kFootOrderCaption), page);
+  footOrder_->setObjectName(QStringLiteral("FootOrder"));
   connect(footOrder_, &QCheckBox::clicked, this,
           [this](bool checked) { Forward([this, checked] { model_.FootOrderClick(checked); }); });
   row->addWidget(footOrder_);
@@ -262,8 +285,7 @@ QWidget* ClassEditFormView::BuildHorsesStep() {
 QWidget* ClassEditFormView::BuildSummaryStep() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
-  sumGrid_ = AddGrid(page, model_.SumGrid);
-  sumGrid_->setFocusPolicy(Qt::NoFocus);
+  sumGrid_ = AddGrid(page, QStringLiteral("SumGrid"), model_.SumGrid);
   layout->addWidget(sumGrid_, 1);
   return page;
 }
@@ -292,39 +314,33 @@ bool ClassEditFormView::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == roundsGrid_->viewport() && event->type() == QEvent::MouseButtonRelease) {
     const QModelIndex cell = roundsGrid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (cell.isValid()) Forward([this, cell] { model_.RoundsGridSelectCell(cell.column(), cell.row()); });
-  } else if (watched == roundsGrid_ && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    const QModelIndex cell = roundsGrid_->currentIndex();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && cell.isValid()) {
-      Forward([this, cell] { model_.RoundsGridSelectCell(cell.column(), cell.row()); });
-      return true;
-    }
   }
   return ModelDialog::eventFilter(watched, event);
 }
 
 void ClassEditFormView::Left(QObject* field) {
-  if (checking_) return;
-  checking_ = true;
   bool stay = false;
   // Leaving step 1 with no name is told by the step change itself; a repeated name is
   // told here, whichever way the field was left.
   const bool stepChanging = field == className_ || field == shortClassName_ ? !className_->isVisible() : false;
-  if (field == className_ && !(stepChanging && model_.ClassName.empty())) {
-    stay = !model_.ClassNameExit();
-  } else if (field == shortClassName_ && !(stepChanging && model_.ShortClassName.empty())) {
-    stay = !model_.ShortClassNameExit();
-  } else if (field == noScoreFields_) {
-    model_.NoScoreFieldsExit();
-  } else {
-    for (int i = 0; i < TClassEditForm::kMaxScoreFields; ++i)
-      if (field == fields_[static_cast<std::size_t>(i)]) model_.FieldExit(i);
-  }
-  if (stay && stepChanging) backToName_ = true;
-  ShowModelState();
-  // Still checking: the field the cursor is taken from is not being left by the user.
-  if (stay) FocusActiveControl();
-  checking_ = false;
+  Forward(
+      [&] {
+        if (field == className_ && !(stepChanging && model_.ClassName.empty())) {
+          stay = !model_.ClassNameExit();
+        } else if (field == shortClassName_ && !(stepChanging && model_.ShortClassName.empty())) {
+          stay = !model_.ShortClassNameExit();
+        } else if (field == noScoreFields_) {
+          model_.NoScoreFieldsExit();
+        } else {
+          for (int i = 0; i < TClassEditForm::kMaxScoreFields; ++i)
+            if (field == fields_[static_cast<std::size_t>(i)]) model_.FieldExit(i);
+        }
+        if (stay && stepChanging) backToName_ = true;
+      },
+      // Still forwarding: the field the cursor is taken from is not being left by the user.
+      [&] {
+        if (stay) FocusActiveControl();
+      });
 }
 
 void ClassEditFormView::Opening() {
@@ -336,27 +352,6 @@ void ClassEditFormView::Opening() {
   ShowModelState();
   ShowStep(model_.ActivePage());
   FocusActiveControl();
-}
-
-void ClassEditFormView::Forward(const std::function<void()>& event) {
-  if (checking_) return;
-  checking_ = true;
-  event();
-  ShowModelState();
-  checking_ = false;
-}
-
-void ClassEditFormView::keyPressEvent(QKeyEvent* event) {
-  // Enter moves on to the next control as Tab does (a button it presses); it never
-  // closes the form.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
-      button->click();
-    else
-      focusNextChild();
-    return;
-  }
-  ModelDialog::keyPressEvent(event);
 }
 
 void ClassEditFormView::FocusActiveControl() {

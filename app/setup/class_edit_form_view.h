@@ -4,7 +4,6 @@
 // model's state again.
 
 #include <array>
-#include <functional>
 
 #include "setup/class_edit_form.h"
 #include "shell/model_dialog.h"
@@ -34,7 +33,6 @@ class ClassEditFormView final : public ModelDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* BuildNameStep();
@@ -43,19 +41,18 @@ class ClassEditFormView final : public ModelDialog {
   QWidget* BuildForgesStep();
   QWidget* BuildHorsesStep();
   QWidget* BuildSummaryStep();
-  QLineEdit* AddEdit(QWidget* page, int maxLength, std::string* text);
-  QPushButton* AddSettingButton(QWidget* page, const QString& caption, void (TClassEditForm::*click)());
-  GridView* AddGrid(QWidget* page, Grid& grid);
+  QLineEdit* AddEdit(QWidget* page, const QString& name, int maxLength, std::string* text);
+  QPushButton* AddSettingButton(QWidget* page, const QString& name, const QString& caption,
+                                void (TClassEditForm::*click)());
+  GridView* AddGrid(QWidget* page, const QString& name, Grid& grid);
 
   void Opening() override;
-  // Runs a model event and shows the outcome.
-  void Forward(const std::function<void()>& event);
   // Everything but the step, which only the tabs and the model's refusals change.
-  void ShowModelState();
+  void ShowModelState() override;
   void ShowStep(int page);
   void FocusActiveControl();
   // A field was left: the model's check runs once, not again for the focus changes its
-  // message box causes.
+  // message box (or the focus moved back to a refused field) causes.
   void Left(QObject* field);
 
   TClassEditForm& model_;
@@ -84,7 +81,6 @@ class ClassEditFormView final : public ModelDialog {
   QLabel* dispHorses_ = nullptr;
   QCheckBox* footOrder_ = nullptr;
   QLabel* horsesRequired_ = nullptr;
-  bool checking_ = false;
   bool backToName_ = false;
 };
 

@@ -70,13 +70,18 @@ ClassGridFormView::ClassGridFormView(TClassGridForm& model, QWidget* parent)
   grid_->installEventFilter(this);
   grid_->setItemDelegateForColumn(0, new SelectedRowDelegate(grid_->cellDelegate(), grid_));
   grid_->viewport()->installEventFilter(this);
+  connect(grid_, &GridView::keyChosen, this, [this] { Forward([this] { model_.ClassGridDblClick(); }); });
   layout->addWidget(grid_, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  add_ = AddButton(*buttons, FromCellText(TClassGridForm::kAddButton), QDialogButtonBox::ActionRole);
-  edit_ = AddButton(*buttons, FromCellText(TClassGridForm::kEditButton), QDialogButtonBox::ActionRole);
-  delete_ = AddButton(*buttons, FromCellText(TClassGridForm::kDeleteButton), QDialogButtonBox::ActionRole);
-  QPushButton* close = AddButton(*buttons, FromCellText(TClassGridForm::kCloseButton), QDialogButtonBox::RejectRole);
+  add_ = AddButton(*buttons, QStringLiteral("Add"), FromCellText(TClassGridForm::kAddButton),
+                   QDialogButtonBox::ActionRole);
+  edit_ = AddButton(*buttons, QStringLiteral("Edit"), FromCellText(TClassGridForm::kEditButton),
+                    QDialogButtonBox::ActionRole);
+  delete_ = AddButton(*buttons, QStringLiteral("Delete"), FromCellText(TClassGridForm::kDeleteButton),
+                      QDialogButtonBox::ActionRole);
+  QPushButton* close = AddButton(*buttons, QStringLiteral("Close"), FromCellText(TClassGridForm::kCloseButton),
+                                 QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
 
   connect(add_, &QPushButton::clicked, this, [this] { Forward([this] { model_.AddClick(); }); });
@@ -118,18 +123,11 @@ bool ClassGridFormView::GridKeyPress(const QKeyEvent& key) {
     case Qt::Key_PageDown: Forward([this, page] { model_.ClassGridMoveSelection(page); }); return true;
     case Qt::Key_Home: Forward([this] { model_.ClassGridMoveSelection(-model_.ClassGrid().RowCount()); }); return true;
     case Qt::Key_End: Forward([this] { model_.ClassGridMoveSelection(model_.ClassGrid().RowCount()); }); return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: Forward([this] { model_.ClassGridDblClick(); }); return true;
     default: return false;
   }
 }
 
-void ClassGridFormView::Forward(const std::function<void()>& event) {
-  model_.SetGridClientWidth(grid_->viewport()->width());
-  event();
-  ShowModelState();
-}
+void ClassGridFormView::PrepareModel() { model_.SetGridClientWidth(grid_->viewport()->width()); }
 
 void ClassGridFormView::ShowModelState() {
   grid_->refresh();

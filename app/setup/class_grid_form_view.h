@@ -2,8 +2,6 @@
 // The class list's window: the long names of the classes in one column, with Add, Edit,
 // Delete and Close.
 
-#include <functional>
-
 #include "shell/model_dialog.h"
 
 class QKeyEvent;
@@ -25,12 +23,12 @@ class ClassGridFormView final : public ModelDialog {
 
  private:
   void Opening() override;
-  // Arrows, Page Up/Down, Home and End mark a row; Enter or Space opens it as a double
-  // click does. Answers whether the key was used.
+  // Arrows, Page Up/Down, Home and End mark a row (Enter or Space open it through the
+  // grid's keyChosen). Answers whether the key was used.
   bool GridKeyPress(const QKeyEvent& key);
-  // Runs a model event with the grid's current client width and shows the outcome.
-  void Forward(const std::function<void()>& event);
-  void ShowModelState();
+  // Every model event measures the grid at its current client width.
+  void PrepareModel() override;
+  void ShowModelState() override;
 
   TClassGridForm& model_;
   GridView* grid_;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr std::array kPrecisions{ScorePrecision::WholeNumbers, ScorePrecision::OneDecimal,
                                  ScorePrecision::TwoDecimals};
+constexpr std::array kPrecisionNames{"WholeNumbers", "OneDecimal", "TwoDecimals"};
+static_assert(kPrecisionNames.size() == kPrecisions.size());
 static_assert(kPrecisions.size() == TDefaultsForm::kPrecisionTexts.size());
 
 }  // namespace
@@ -32,6 +34,7 @@ DefaultsFormView::DefaultsFormView(TDefaultsForm& model, QWidget* parent) : Mode
   auto* competitors = new QGroupBox(FromCellText(TDefaultsForm::kCompetitorsGroup), this);
   auto* competitorFields = new QFormLayout(competitors);
   editLowestCompNo_ = new QLineEdit(competitors);
+  editLowestCompNo_->setObjectName(QStringLiteral("EditLowestCompNo"));
   editLowestCompNo_->setMaximumWidth(editLowestCompNo_->fontMetrics().averageCharWidth() * 12);
   FilterTyping(*editLowestCompNo_, &TDefaultsForm::AcceptsTypedLowestCompNo);
   competitorFields->addRow(FromCellText(TDefaultsForm::kLowestCompNoLabel), editLowestCompNo_);
@@ -43,6 +46,7 @@ DefaultsFormView::DefaultsFormView(TDefaultsForm& model, QWidget* parent) : Mode
   auto* group = new QButtonGroup(this);
   for (std::size_t i = 0; i < kPrecisions.size(); ++i) {
     precisions_[i] = new QRadioButton(FromCellText(TDefaultsForm::kPrecisionTexts[i]), scores);
+    precisions_[i]->setObjectName(QLatin1String(kPrecisionNames[i]));
     group->addButton(precisions_[i], static_cast<int>(i));
     scoreChoices->addWidget(precisions_[i]);
   }
@@ -50,8 +54,8 @@ DefaultsFormView::DefaultsFormView(TDefaultsForm& model, QWidget* parent) : Mode
   layout->addWidget(scores);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* cancel = AddButton(*buttons, tr("&Cancel"), QDialogButtonBox::RejectRole);
-  QPushButton* ok = AddButton(*buttons, tr("&OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = AddButton(*buttons, QStringLiteral("Cancel"), tr("&Cancel"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
   layout->addWidget(buttons);
 
   connect(editLowestCompNo_, &QLineEdit::textEdited, this,

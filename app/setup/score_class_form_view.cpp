@@ -17,8 +17,9 @@ namespace {
 // The list buttons stand in rows of this many.
 constexpr int kListButtonsPerRow = 7;
 
-QPushButton* NewButton(std::string_view caption, QWidget* parent) {
+QPushButton* NewButton(std::string_view caption, const QString& name, QWidget* parent) {
   auto* button = new QPushButton(FromCellText(caption), parent);
+  button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
 }
@@ -31,21 +32,24 @@ ScoreClassFormView::ScoreClassFormView(TScoreClassForm& model, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
 
   auto* titleRow = new QHBoxLayout;
-  for (QLabel*& title : titles_) {
+  for (std::size_t i = 0; i < titles_.size(); ++i) {
+    QLabel*& title = titles_[i];
     title = new QLabel(this);
+    title->setObjectName(QStringLiteral("Title%1").arg(i + 1));
     title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     titleRow->addWidget(title, 1);
   }
   layout->addLayout(titleRow);
 
   grid_ = new GridView(model_.ListGrid(), this);
+  grid_->setObjectName(QStringLiteral("ListGrid"));
   layout->addWidget(grid_, 1);
   measure_.emplace(grid_->font());
 
   auto* lists = new QGridLayout;
   int index = 0;
   for (const auto& [caption, list] : TScoreClassForm::kListButtons) {
-    QPushButton* button = NewButton(caption, this);
+    QPushButton* button = NewButton(caption, FromCellText(caption), this);
     lists->addWidget(button, index / kListButtonsPerRow, index % kListButtonsPerRow);
     connect(button, &QPushButton::clicked, this, [this, list = list] { Forward([&] { model_.ListButtonClick(list); }); });
     ++index;
@@ -53,10 +57,10 @@ ScoreClassFormView::ScoreClassFormView(TScoreClassForm& model, QWidget* parent)
   layout->addLayout(lists);
 
   auto* commands = new QHBoxLayout;
-  QPushButton* sort = NewButton(TScoreClassForm::kSortButton, this);
-  QPushButton* print = NewButton(TScoreClassForm::kPrintButton, this);
-  QPushButton* printerSetup = NewButton(TScoreClassForm::kPrinterSetupButton, this);
-  QPushButton* ok = NewButton(TScoreClassForm::kOKButton, this);
+  QPushButton* sort = NewButton(TScoreClassForm::kSortButton, QStringLiteral("Sort"), this);
+  QPushButton* print = NewButton(TScoreClassForm::kPrintButton, QStringLiteral("Print"), this);
+  QPushButton* printerSetup = NewButton(TScoreClassForm::kPrinterSetupButton, QStringLiteral("PrinterSetup"), this);
+  QPushButton* ok = NewButton(TScoreClassForm::kOKButton, QStringLiteral("OK"), this);
   for (QPushButton* button : {sort, print, printerSetup}) commands->addWidget(button);
   commands->addStretch(1);
   commands->addWidget(ok);
@@ -76,11 +80,7 @@ void ScoreClassFormView::Opening() {
   Forward([this] { model_.FormActivate(); });
 }
 
-void ScoreClassFormView::Forward(const std::function<void()>& event) {
-  model_.SetGridClientWidth(grid_->viewport()->width());
-  event();
-  ShowModelState();
-}
+void ScoreClassFormView::PrepareModel() { model_.SetGridClientWidth(grid_->viewport()->width()); }
 
 void ScoreClassFormView::ShowModelState() {
   for (std::size_t i = 0; i < model_.Titles().size(); ++i) titles_[i]->setText(FromCellText(model_.Titles()[i]));

@@ -3,7 +3,6 @@
 // a button per list, and Sort, Print, Printer Setup and OK.
 
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "print/font_text_measure.h"
@@ -24,9 +23,9 @@ class ScoreClassFormView final : public ModelDialog {
 
  private:
   void Opening() override;
-  // Runs a model event with the grid's current client width and shows the outcome.
-  void Forward(const std::function<void()>& event);
-  void ShowModelState();
+  // Every model event measures the grid at its current client width.
+  void PrepareModel() override;
+  void ShowModelState() override;
 
   TScoreClassForm& model_;
   std::array<QLabel*, 3> titles_{};

@@ -20,16 +20,18 @@ namespace quenchel {
 
 namespace {
 
-QLineEdit* NewShownField(QWidget* parent, int characters) {
+QLineEdit* NewShownField(QWidget* parent, const QString& name, int characters) {
   auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
   field->setReadOnly(true);
   field->setMinimumWidth(field->fontMetrics().averageCharWidth() * characters);
   return field;
 }
 
 // Colour lists take typed names too, and never add them to their entries.
-QComboBox* NewColourList(QWidget* parent, const std::vector<std::string>& names) {
+QComboBox* NewColourList(QWidget* parent, const QString& name, const std::vector<std::string>& names) {
   auto* list = new QComboBox(parent);
+  list->setObjectName(name);
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
   for (const std::string& name : names) list->addItem(FromCellText(name));
@@ -51,15 +53,16 @@ SetUpFontsFormView::SetUpFontsFormView(TSetUpFontsForm& model, QWidget* parent)
   auto* web = new QGroupBox(FromCellText(TSetUpFontsForm::kWebGroup), this);
   auto* webFields = new QFormLayout(web);
   auto* webFontButton = new QPushButton(FromCellText(TSetUpFontsForm::kWebFontButton), web);
+  webFontButton->setObjectName(QStringLiteral("btnWebpageFont"));
   webFontButton->setAutoDefault(false);
-  webFontName_ = NewShownField(web, 24);
-  webFontSize_ = NewShownField(web, 4);
+  webFontName_ = NewShownField(web, QStringLiteral("WebFontName"), 24);
+  webFontSize_ = NewShownField(web, QStringLiteral("WebFontSize"), 4);
   auto* webFont = new QHBoxLayout;
   webFont->addWidget(webFontName_, 1);
   webFont->addWidget(webFontSize_);
   webFields->addRow(webFontButton, webFont);
-  fontColour_ = NewColourList(web, model_.FontColourItems());
-  backColour_ = NewColourList(web, model_.BackColourItems());
+  fontColour_ = NewColourList(web, QStringLiteral("cbFontColour"), model_.FontColourItems());
+  backColour_ = NewColourList(web, QStringLiteral("cbBackColour"), model_.BackColourItems());
   webFields->addRow(FromCellText(TSetUpFontsForm::kFontColourLabel), fontColour_);
   webFields->addRow(FromCellText(TSetUpFontsForm::kBackColourLabel), backColour_);
   layout->addWidget(web);
@@ -67,9 +70,10 @@ SetUpFontsFormView::SetUpFontsFormView(TSetUpFontsForm& model, QWidget* parent)
   auto* printed = new QGroupBox(FromCellText(TSetUpFontsForm::kPrintGroup), this);
   auto* printedFields = new QFormLayout(printed);
   auto* printFontButton = new QPushButton(FromCellText(TSetUpFontsForm::kPrintFontButton), printed);
+  printFontButton->setObjectName(QStringLiteral("btnPrintedFont"));
   printFontButton->setAutoDefault(false);
-  printFontName_ = NewShownField(printed, 24);
-  printFontSize_ = NewShownField(printed, 4);
+  printFontName_ = NewShownField(printed, QStringLiteral("PrintFontName"), 24);
+  printFontSize_ = NewShownField(printed, QStringLiteral("PrintFontSize"), 4);
   auto* printFont = new QHBoxLayout;
   printFont->addWidget(printFontName_, 1);
   printFont->addWidget(printFontSize_);
@@ -77,18 +81,12 @@ SetUpFontsFormView::SetUpFontsFormView(TSetUpFontsForm& model, QWidget* parent)
   layout->addWidget(printed);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = AddButton(*buttons, tr("&OK"), QDialogButtonBox::AcceptRole);
-  QPushButton* cancel = AddButton(*buttons, tr("&Cancel"), QDialogButtonBox::RejectRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* cancel = AddButton(*buttons, QStringLiteral("Cancel"), tr("&Cancel"), QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
 
-  connect(webFontButton, &QPushButton::clicked, this, [this] {
-    model_.btnWebpageFontClick();
-    Refresh();
-  });
-  connect(printFontButton, &QPushButton::clicked, this, [this] {
-    model_.btnPrintedFontClick();
-    Refresh();
-  });
+  connect(webFontButton, &QPushButton::clicked, this, [this] { Forward([this] { model_.btnWebpageFontClick(); }); });
+  connect(printFontButton, &QPushButton::clicked, this, [this] { Forward([this] { model_.btnPrintedFontClick(); }); });
   connect(fontColour_, &QComboBox::editTextChanged, this,
           [this](const QString& text) { model_.cbFontColourChange(ToCellText(text)); });
   connect(backColour_, &QComboBox::editTextChanged, this,
@@ -99,10 +97,10 @@ SetUpFontsFormView::SetUpFontsFormView(TSetUpFontsForm& model, QWidget* parent)
 
 void SetUpFontsFormView::Opening() {
   model_.FormShow();
-  Refresh();
+  ShowModelState();
 }
 
-void SetUpFontsFormView::Refresh() {
+void SetUpFontsFormView::ShowModelState() {
   webFontName_->setText(FromCellText(model_.WebFontName()));
   webFontSize_->setText(FromCellText(model_.WebFontSize()));
   ShowText(*fontColour_, model_.FontColour());

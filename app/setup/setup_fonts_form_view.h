@@ -18,7 +18,7 @@ class SetUpFontsFormView final : public ModelDialog {
 
  private:
   void Opening() override;
-  void Refresh();
+  void ShowModelState() override;
 
   TSetUpFontsForm& model_;
   QLineEdit* webFontName_;

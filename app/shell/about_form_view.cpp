@@ -28,7 +28,7 @@ AboutFormView::AboutFormView(About1& model, QWidget* parent) : ModelDialog(paren
   layout->addWidget(buildDate);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = AddButton(*buttons, tr("&OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);  // nothing else here takes Enter
   layout->addWidget(buttons);
   connect(ok, &QPushButton::clicked, this, [this, &model] { Finish(model.OKClick()); });

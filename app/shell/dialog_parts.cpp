@@ -12,6 +12,7 @@ QLabel* AddHeadingPanel(QBoxLayout& layout, QWidget* parent) {
   auto* panel = new QFrame(parent);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* label = new QLabel(panel);
+  label->setObjectName(QStringLiteral("Heading"));
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   QFont font = label->font();
@@ -27,6 +28,13 @@ QPushButton* AddButton(QDialogButtonBox& box, const QString& text, QDialogButton
   QPushButton* button = box.addButton(text, role);
   button->setAutoDefault(false);
   button->setDefault(false);
+  return button;
+}
+
+QPushButton* AddButton(QDialogButtonBox& box, const QString& name, const QString& text,
+                       QDialogButtonBox::ButtonRole role) {
+  QPushButton* button = AddButton(box, text, role);
+  button->setObjectName(name);
   return button;
 }
 

@@ -12,11 +12,14 @@ class QWidget;
 namespace quenchel {
 
 // A raised panel with one bold, centred text across the top of a dialog; answers the
-// label so that the view can show the model's heading in it.
+// label (named `Heading`) so that the view can show the model's heading in it.
 QLabel* AddHeadingPanel(QBoxLayout& layout, QWidget* parent);
 
 // A push button that does not react to Enter elsewhere in the dialog: Enter is an event
 // the models handle themselves.
 QPushButton* AddButton(QDialogButtonBox& box, const QString& text, QDialogButtonBox::ButtonRole role);
+// The same, named after the model's control (`OK`, `Cancel`).
+QPushButton* AddButton(QDialogButtonBox& box, const QString& name, const QString& text,
+                       QDialogButtonBox::ButtonRole role);
 
 }  // namespace quenchel

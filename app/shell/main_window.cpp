@@ -121,6 +121,7 @@ QToolBar* MainWindow::BuildToolBar() {
     const Command command = button.command;
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
     auto* toolButton = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    toolButton->setObjectName(action->objectName());
     widest = std::max(widest, toolButton->fontMetrics().horizontalAdvance(action->text()));
     buttons.push_back(toolButton);
   }

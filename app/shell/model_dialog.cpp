@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace quenchel {
 
@@ -14,6 +15,20 @@ ModalResult ModelDialog::Run() {
   return result_;
 }
 
+void ModelDialog::Forward(const std::function<void()>& event, const std::function<void()>& afterwards) {
+  if (forwarding_) return;
+  // Cleared however the event ends, so that a failed event does not silence the view.
+  struct Cleared {
+    bool& flag;
+    ~Cleared() { flag = false; }
+  } cleared{forwarding_};
+  forwarding_ = true;
+  PrepareModel();
+  event();
+  ShowModelState();
+  if (afterwards) afterwards();
+}
+
 void ModelDialog::Finish(ModalResult result) {
   if (result == ModalResult::None) return;
   result_ = result;
@@ -22,6 +37,13 @@ void ModelDialog::Finish(ModalResult result) {
 
 void ModelDialog::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && enterMovesToNextField_) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+      button->click();
+    else
+      focusNextChild();
+    return;
+  }
   auto* button = qobject_cast<QAbstractButton*>(focusWidget());
   if (enter && button != nullptr && event->modifiers() == Qt::NoModifier) {
     button->click();
