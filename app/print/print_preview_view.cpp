@@ -22,6 +22,7 @@
 #include "platform/text_codec.h"
 #include "print/print_preview_form.h"
 #include "print/qpainter_surface.h"
+#include "shell/dialog_parts.h"
 
 namespace quenchel {
 
@@ -118,6 +119,7 @@ QToolBar* PrintPreviewView::BuildToolBar() {
   auto* bar = new QToolBar(this);
   bar->setObjectName(QStringLiteral("PreviewToolBar"));
   bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  NameOverflowButton(*bar);
   first_ = AddTool(*bar, tr("First"), QStringLiteral("FirstPage"), {QKeySequence(Qt::Key_Home)},
                    [this] { model_.FirstPage(); });
   previous_ = AddTool(*bar, tr("Previous"), QStringLiteral("PreviousPage"), {QKeySequence(Qt::Key_PageUp)},

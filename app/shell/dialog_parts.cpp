@@ -1,10 +1,13 @@
 #include "shell/dialog_parts.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace quenchel {
 
@@ -36,6 +39,12 @@ QPushButton* AddButton(QDialogButtonBox& box, const QString& name, const QString
   QPushButton* button = AddButton(box, text, role);
   button->setObjectName(name);
   return button;
+}
+
+void NameOverflowButton(QToolBar& bar) {
+  // Qt's own name for the button; it exists from the bar's construction.
+  for (QToolButton* button : bar.findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+    button->setAccessibleName(QCoreApplication::translate("ToolBar", "More tools"));
 }
 
 }  // namespace quenchel

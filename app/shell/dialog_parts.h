@@ -7,6 +7,7 @@
 class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QToolBar;
 class QWidget;
 
 namespace quenchel {
@@ -21,5 +22,9 @@ QPushButton* AddButton(QDialogButtonBox& box, const QString& text, QDialogButton
 // The same, named after the model's control (`OK`, `Cancel`).
 QPushButton* AddButton(QDialogButtonBox& box, const QString& name, const QString& text,
                        QDialogButtonBox::ButtonRole role);
+
+// The tool bar's button for the tools that do not fit shows only an arrow; screen readers
+// get a name for it.
+void NameOverflowButton(QToolBar& bar);
 
 }  // namespace quenchel

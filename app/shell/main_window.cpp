@@ -15,6 +15,7 @@
 
 #include "platform/qt_background_work.h"
 #include "platform/text_codec.h"
+#include "shell/dialog_parts.h"
 #include "shell/heading_panel.h"
 #include "shell/logical_size.h"
 #include "shell/main_form.h"
@@ -101,6 +102,7 @@ QToolBar* MainWindow::BuildToolBar() {
   bar->setObjectName(QStringLiteral("MainToolBar"));
   bar->setMovable(false);
   bar->setFloatable(false);
+  NameOverflowButton(*bar);
   bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   const int iconSide = ScaledPixels(*this, kToolIconPixels);
   bar->setIconSize(QSize(iconSide, iconSide));

@@ -1,7 +1,15 @@
 // Every form of the program has a view and every view a form: each opens offscreen over a
 // sample competition, shows, and closes without a message box.
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -16,6 +24,7 @@
 #include "file/competition_file.h"
 #include "platform/qt_form_host.h"
 #include "platform/scripted_platform.h"
+#include "print/grid_view.h"
 #include "print/print_preview_form.h"
 #include "print/print_state.h"
 #include "prompts/get_date_form.h"
@@ -103,7 +112,57 @@ class FormRegistrySmokeTest : public QObject {
     }
   }
 
+  // Every control carries the model's name for it, a button showing only a picture has a
+  // name for screen readers, and every grid takes the keyboard focus.
+  void everyControlIsNamedAndEveryGridTakesTheFocus() {
+    QStringList faults;
+    for (const MakeForm& make : Makers()) {
+      const std::unique_ptr<Form> form = make();
+      const QString name = QString::fromStdString(std::string(form->FormName()));
+      QTimer closer;
+      connect(&closer, &QTimer::timeout, &closer, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (window == nullptr) return;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+          if (!IsControl(*widget) || InsideAControl(*widget, *window)) continue;
+          const QString where = name + QLatin1Char(' ') + QString::fromLatin1(widget->metaObject()->className());
+          if (widget->objectName().isEmpty()) faults << where + QStringLiteral(" has no name");
+          const auto* button = qobject_cast<QAbstractButton*>(widget);
+          if (button != nullptr && button->text().isEmpty() && !button->icon().isNull() &&
+              button->accessibleName().isEmpty())
+            faults << where + QLatin1Char(' ') + widget->objectName() + QStringLiteral(" shows a picture unnamed");
+          if (qobject_cast<GridView*>(widget) != nullptr && !(widget->focusPolicy() & Qt::TabFocus))
+            faults << where + QLatin1Char(' ') + widget->objectName() + QStringLiteral(" takes no focus");
+        }
+        window->close();
+      });
+      closer.start(20);
+      host_.ShowModal(*form);
+      closer.stop();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+  }
+
  private:
+  // What the user works: buttons, fields, lists, grids, tabs, calendars.
+  static bool IsControl(const QWidget& widget) {
+    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+           qobject_cast<const QLineEdit*>(&widget) != nullptr || qobject_cast<const QComboBox*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(&widget) != nullptr ||
+           qobject_cast<const QTabWidget*>(&widget) != nullptr || qobject_cast<const QTabBar*>(&widget) != nullptr ||
+           qobject_cast<const QCalendarWidget*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr;
+  }
+
+  // The parts Qt builds inside a control (a combo box's field, a table's scroll bars and
+  // corner button, a tab bar's arrows) belong to that control.
+  static bool InsideAControl(const QWidget& widget, const QWidget& window) {
+    for (const QWidget* parent = widget.parentWidget(); parent != nullptr && parent != &window;
+         parent = parent->parentWidget())
+      if (IsControl(*parent) || qobject_cast<const QAbstractScrollArea*>(parent) != nullptr) return true;
+    return false;
+  }
+
   Competition competition_;
   ScriptedPlatform scripted_;
   Platform platform_ = scripted_.Get();

@@ -191,6 +191,38 @@ class GridViewTest : public QObject {
     QCOMPARE(editor->geometry(), QRect(cell.x() + 30 + 2, cell.y() + 2, cell.width(), cell.height()));
   }
 
+  void enterAndSpaceAnnounceTheCurrentCell_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+  }
+
+  void enterAndSpaceAnnounceTheCurrentCell() {
+    QFETCH(int, key);
+    QFETCH(bool, announced);
+    Grid grid = CompetitorGrid();
+    GridView view(grid);
+    QVERIFY(view.focusPolicy() & Qt::TabFocus);
+    QSignalSpy chosen(&view, &GridView::keyChosen);
+    view.setCurrentIndex(view.model()->index(2, 1));
+    QTest::keyClick(&view, static_cast<Qt::Key>(key));
+    QCOMPARE(chosen.count(), announced ? 1 : 0);
+    if (announced) QCOMPARE(chosen.at(0).at(0).value<QModelIndex>(), view.model()->index(2, 1));
+  }
+
+  void aGridNobodyListensToLeavesEnterToItsWindow() {
+    QWidget window;
+    Grid grid = CompetitorGrid();
+    auto* view = new GridView(grid, &window);
+    view->setCurrentIndex(view->model()->index(1, 1));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(view, &enter);
+    QVERIFY(!enter.isAccepted());  // passed on: a dialog's Enter-as-Tab still sees it
+  }
+
   void screenshotOfAGridView() {
     Grid grid = CompetitorGrid();
     SortGridColumn(grid, 4, "D", false, true, dialogs_);

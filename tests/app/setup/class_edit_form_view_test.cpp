@@ -190,6 +190,42 @@ class ClassEditFormViewTest : public QObject {
     QVERIFY(rig.competition.state.UnsavedData);  // Escape closes as Close does
   }
 
+  // Enter and Space pick a round's cell as a click does.
+  void theKeyboardPicksARoundCell() {
+    Rig rig;
+    rig.form.ClassName = "Open";
+    rig.scripted.forms.Then([](Form& form) {
+      dynamic_cast<GetValueForm&>(form).SetValue(5);
+      return ModalResult::OK;
+    });
+    for (const char* time : {"11:00", "12:30"})
+      rig.scripted.forms.Then([time](Form& form) {
+        dynamic_cast<TTimeForm&>(form).PickedTime = time;
+        return ModalResult::OK;
+      });
+    ClassEditFormView view(rig.form);
+    bool gridFocused = false;
+    QStringList starts;
+    WhenOpen<ClassEditFormView>([&](ClassEditFormView& shown) {
+      Activate(shown);
+      shown.Steps().setCurrentIndex(TClassEditForm::kRoundsStep);
+      Button(shown, "&Rounds")->click();
+      auto* grid = shown.findChild<GridView*>(QStringLiteral("RoundsGrid"));
+      grid->setFocus();
+      gridFocused = grid->hasFocus();
+      for (const auto& [row, key] : {std::pair{3, Qt::Key_Space}, std::pair{4, Qt::Key_Return}}) {
+        grid->setCurrentIndex(grid->model()->index(row, 1));
+        QTest::keyClick(grid, key);
+        starts << Cell(*grid, row, 1);
+      }
+      shown.reject();
+    });
+    view.Run();
+    QVERIFY(gridFocused);
+    QCOMPARE(starts, (QStringList{"11:00", "12:30"}));
+    QCOMPARE(rig.scripted.forms.UnexpectedForms(), 0);
+  }
+
   void enterInTheLocationKeepsTheTypedPlace() {
     Rig rig;
     ClassEditFormView view(rig.form);
