@@ -28,6 +28,11 @@ struct FormServices {
   const PrintServices* printing = nullptr;
   // Refreshes the main window's heading after the active class changed.
   std::function<void()> activeClassChanged;
+
+  // activeClassChanged, or nothing where no main window listens.
+  std::function<void()> ActiveClassListener() const {
+    return activeClassChanged ? activeClassChanged : [] {};
+  }
 };
 
 }  // namespace quenchel

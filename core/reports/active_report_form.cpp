@@ -38,9 +38,8 @@ double NumberIn(std::string_view text) { return ParseNumber(text).value_or(0.0);
 
 }  // namespace
 
-TActiveReportGridForm::TActiveReportGridForm(Competition& competition, Platform& platform, FileWriter& writer,
-                                             const PrintServices* printing)
-    : competition_(competition), platform_(platform), writer_(writer), printing_(printing) {
+TActiveReportGridForm::TActiveReportGridForm(const FormServices& services, FileWriter& writer)
+    : competition_(services.competition), platform_(services.platform), writer_(writer), printing_(services.printing) {
   if (printing_) {
     printing_->preview.RegisterPrintout(
         TPrintPreviewForm::kReport, [this](Surface& canvas, int page) { RenderPage(canvas, page); },

@@ -25,7 +25,6 @@ class DSNode;
 class FileWriter;
 class PrintDialog;
 class TPrintPreviewForm;
-struct Platform;
 struct PrintContext;
 
 class TActiveReportGridForm final : public Form {
@@ -44,10 +43,9 @@ class TActiveReportGridForm final : public Form {
   static constexpr Rgb kCheckPassed{0, 255, 0};        // lime
   static constexpr Rgb kCheckFailed{255, 0, 0};        // red
 
-  // `printing`: the program's printing parts; without them (none) the print commands
-  // find no printer.
-  TActiveReportGridForm(Competition& competition, Platform& platform, FileWriter& writer,
-                        const PrintServices* printing);
+  // The services' printing: the program's printing parts; without them (none) the print
+  // commands find no printer. `writer` writes the web page.
+  TActiveReportGridForm(const FormServices& services, FileWriter& writer);
   ~TActiveReportGridForm() override;
   TActiveReportGridForm(const TActiveReportGridForm&) = delete;
   TActiveReportGridForm& operator=(const TActiveReportGridForm&) = delete;
@@ -104,7 +102,7 @@ class TActiveReportGridForm final : public Form {
   }
 
   Competition& competition_;
-  Platform& platform_;
+  Platform platform_;
   FileWriter& writer_;
   const PrintServices* printing_;
   ReportColumns columns_;

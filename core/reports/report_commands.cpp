@@ -11,8 +11,7 @@ namespace quenchel {
 namespace {
 
 void ShowActiveReport(const FormServices& services) {
-  Platform platform = services.platform;
-  TActiveReportGridForm form(services.competition, platform, DefaultFileWriter(), services.printing);
+  TActiveReportGridForm form(services, DefaultFileWriter());
   form.FormActivate();
   services.platform.forms.ShowModal(form);
   form.CancelClick();

@@ -22,8 +22,10 @@ bool AlphabeticallyBefore(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-TChangeClassForm::TChangeClassForm(Competition& competition, Dialogs& dialogs, std::function<void()> showActiveClass)
-    : competition_(competition), dialogs_(dialogs), showActiveClass_(std::move(showActiveClass)) {}
+TChangeClassForm::TChangeClassForm(const FormServices& services)
+    : competition_(services.competition),
+      dialogs_(services.platform.dialogs),
+      showActiveClass_(services.ActiveClassListener()) {}
 
 void TChangeClassForm::FormActivate() {
   ActiveClassCB.Items.clear();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/form_services.h"
 #include "platform/form_host.h"
 
 namespace quenchel {
@@ -20,8 +21,9 @@ class TChangeClassForm final : public Form {
   static constexpr std::string_view kCaption = "Change Class";
   static constexpr std::string_view kOKButton = "OK";
 
-  // `showActiveClass` refreshes the main window's heading for the current ActiveClass.
-  TChangeClassForm(Competition& competition, Dialogs& dialogs, std::function<void()> showActiveClass);
+  // The services' activeClassChanged refreshes the main window's heading for the current
+  // ActiveClass.
+  explicit TChangeClassForm(const FormServices& services);
 
   std::string_view FormName() const override { return kFormName; }
 

@@ -57,8 +57,8 @@ constexpr std::array<std::string_view, 6> kSummaryLabels{"Competitors Active in 
 
 }  // namespace
 
-TClassEditForm::TClassEditForm(Competition& competition, Platform& platform)
-    : competition_(competition), platform_(platform) {
+TClassEditForm::TClassEditForm(const FormServices& services)
+    : competition_(services.competition), platform_(services.platform) {
   RoundsGrid.SetName("RoundsGrid");
   ForgesGrid.SetName("ForgesGrid");
   HorsesGrid.SetName("HorsesGrid");

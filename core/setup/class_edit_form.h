@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/form_services.h"
 #include "platform/form_host.h"
 #include "store/grid.h"
 #include "store/whole_number.h"
@@ -17,7 +18,6 @@ namespace quenchel {
 
 class Competition;
 class DSNode;
-struct Platform;
 
 class TClassEditForm final : public Form {
  public:
@@ -55,7 +55,7 @@ class TClassEditForm final : public Form {
   static constexpr std::string_view kShortClassNameControl = "ShortClassName";
   static constexpr std::string_view kClassNumberControl = "ClassNumber";
 
-  TClassEditForm(Competition& competition, Platform& platform);
+  explicit TClassEditForm(const FormServices& services);
   std::string_view FormName() const override { return kFormName; }
 
   // --- what the window shows ----------------------------------------------------------
@@ -181,7 +181,7 @@ class TClassEditForm final : public Form {
   void StoreRows(bool existing);
 
   Competition& competition_;
-  Platform& platform_;
+  Platform platform_;
   int activePage_ = kNameStep;
   std::string_view activeControl_ = kClassNameControl;
   int loadedFieldCount_ = 0;  // the count the reports were last brought in line with

@@ -34,9 +34,11 @@ DSNode* FirstClassNamed(Competition& competition, std::string_view name) {
 
 }  // namespace
 
-TClassGridForm::TClassGridForm(Competition& competition, Platform platform, std::function<void()> showActiveClass)
-    : competition_(competition), platform_(platform), showActiveClass_(std::move(showActiveClass)),
-      classForm_(competition, platform_) {
+TClassGridForm::TClassGridForm(const FormServices& services)
+    : competition_(services.competition),
+      platform_(services.platform),
+      showActiveClass_(services.ActiveClassListener()),
+      classForm_(services) {
   grid_.SetFixedCols(0);
   grid_.SetCell(0, 0, kGridHeading);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/form_services.h"
 #include "platform/form_host.h"
 #include "platform/platform.h"
 #include "setup/class_edit_form.h"
@@ -31,9 +32,9 @@ class TClassGridForm final : public Form {
   static constexpr int kDefaultRowHeight = 20;
   static constexpr int kHeadingRowHeight = kDefaultRowHeight * 5 / 4;
 
-  // `showActiveClass` refreshes the main window's heading after the active class may have
-  // changed (the main window's ShowActiveClass for the current ActiveClass).
-  TClassGridForm(Competition& competition, Platform platform, std::function<void()> showActiveClass);
+  // The services' activeClassChanged refreshes the main window's heading after the active
+  // class may have changed (the main window's ShowActiveClass for the current ActiveClass).
+  explicit TClassGridForm(const FormServices& services);
 
   std::string_view FormName() const override { return kFormName; }
 

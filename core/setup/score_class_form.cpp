@@ -27,9 +27,11 @@ void InspectList(const DSList& list, ListInspection& inspection, const TextMeasu
   DumpToGrid(list, inspection.grid, measure);
 }
 
-TScoreClassForm::TScoreClassForm(Competition& competition, Dialogs& dialogs, Printing& printing,
-                                 const PrintServices* printServices)
-    : competition_(competition), dialogs_(dialogs), printing_(printing), printServices_(printServices),
+TScoreClassForm::TScoreClassForm(const FormServices& services)
+    : competition_(services.competition),
+      dialogs_(services.platform.dialogs),
+      printing_(services.platform.printing),
+      printServices_(services.printing),
       measure_(&kFallbackMeasure) {}
 
 void TScoreClassForm::Show(ListId list) {

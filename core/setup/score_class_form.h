@@ -59,10 +59,10 @@ class TScoreClassForm final : public Form {
   static constexpr std::string_view kPrinterSetupButton = "Printer Setup";
   static constexpr std::string_view kOKButton = "&OK";
 
-  // `printing` is the platform's printer for its set-up; `printServices` the program's
-  // printer, print dialog and preview, which Print prints the grid with (none: Print says
-  // there is no printer).
-  TScoreClassForm(Competition& competition, Dialogs& dialogs, Printing& printing, const PrintServices* printServices);
+  // The platform's printer serves its set-up; the services' printing (the program's
+  // printer, print dialog and preview) prints the grid (none: Print says there is no
+  // printer).
+  explicit TScoreClassForm(const FormServices& services);
 
   std::string_view FormName() const override { return kFormName; }
 

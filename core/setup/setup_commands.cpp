@@ -22,19 +22,14 @@ void ChangingSettings(Competition& competition, Change change) {
   if (!(competition.settings == before)) competition.state.UnsavedData = true;
 }
 
-void ActiveClassChanged(const FormServices& services) {
-  if (services.activeClassChanged) services.activeClassChanged();
-}
-
 void ShowChangeClass(const FormServices& services) {
   // The views activate their forms when they open.
-  TChangeClassForm form(services.competition, services.platform.dialogs,
-                        [&services] { ActiveClassChanged(services); });
+  TChangeClassForm form(services);
   services.platform.forms.ShowModal(form);
 }
 
 void ShowClassList(const FormServices& services) {
-  TClassGridForm form(services.competition, services.platform, [&services] { ActiveClassChanged(services); });
+  TClassGridForm form(services);
   services.platform.forms.ShowModal(form);
 }
 
@@ -49,8 +44,7 @@ void ChoosePrintFontCommand(const FormServices& services) {
 }
 
 void ShowListInspection(const FormServices& services) {
-  TScoreClassForm form(services.competition, services.platform.dialogs, services.platform.printing,
-                       services.printing);
+  TScoreClassForm form(services);
   form.FormActivate();
   services.platform.forms.ShowModal(form);
 }
@@ -58,7 +52,7 @@ void ShowListInspection(const FormServices& services) {
 }  // namespace
 
 void ShowSetUpFontsForm(const FormServices& services) {
-  TSetUpFontsForm form(services.competition, services.platform.fonts, services.platform.dialogs);
+  TSetUpFontsForm form(services);
   form.FormShow();
   ChangingSettings(services.competition, [&] { services.platform.forms.ShowModal(form); });
 }

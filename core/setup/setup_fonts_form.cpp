@@ -32,10 +32,10 @@ std::optional<int> FontSizeOf(std::string_view text) {
 
 }  // namespace
 
-TSetUpFontsForm::TSetUpFontsForm(Competition& competition, FontDialog& fonts, Dialogs& dialogs)
-    : competition_(competition),
-      fonts_(fonts),
-      dialogs_(dialogs),
+TSetUpFontsForm::TSetUpFontsForm(const FormServices& services)
+    : competition_(services.competition),
+      fonts_(services.platform.fonts),
+      dialogs_(services.platform.dialogs),
       fontColourItems_(ColourNames(FontColours())),
       backColourItems_(ColourNames(BackgroundColours())) {}
 

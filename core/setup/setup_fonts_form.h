@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/form_services.h"
 #include "platform/form_host.h"
 
 namespace quenchel {
@@ -29,7 +30,7 @@ class TSetUpFontsForm final : public Form {
   static constexpr int kMaxPrintSize = 12;
 
   // Fills the colour lists from the colour tables.
-  TSetUpFontsForm(Competition& competition, FontDialog& fonts, Dialogs& dialogs);
+  explicit TSetUpFontsForm(const FormServices& services);
 
   std::string_view FormName() const override { return kFormName; }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/form_services.h"
 #include "all_views.h"
 #include "file/atomic_file.h"
 #include "file/competition_file.h"
@@ -63,14 +64,12 @@ class FormRegistrySmokeTest : public QObject {
         [] { return std::make_unique<TTimeForm>(); },
         [] { return std::make_unique<GetDateForm>(); },
         [&c] { return std::make_unique<TDefaultsForm>(c); },
-        [&c, &p] { return std::make_unique<TSetUpFontsForm>(c, p.fonts, p.dialogs); },
-        [&c, &p] { return std::make_unique<TChangeClassForm>(c, p.dialogs, [] {}); },
-        [&c, &p] { return std::make_unique<TClassGridForm>(c, p.Get(), [] {}); },
-        [this, &c] { return std::make_unique<TClassEditForm>(c, platform_); },
-        [&c, &p] { return std::make_unique<TScoreClassForm>(c, p.dialogs, p.printing, nullptr); },
-        [this, &c] {
-          return std::make_unique<TActiveReportGridForm>(c, platform_, DefaultFileWriter(), nullptr);
-        },
+        [this] { return std::make_unique<TSetUpFontsForm>(services_); },
+        [this] { return std::make_unique<TChangeClassForm>(services_); },
+        [this] { return std::make_unique<TClassGridForm>(services_); },
+        [this] { return std::make_unique<TClassEditForm>(services_); },
+        [this] { return std::make_unique<TScoreClassForm>(services_); },
+        [this] { return std::make_unique<TActiveReportGridForm>(services_, DefaultFileWriter()); },
         [this, &c, &p] { return std::make_unique<TPrintPreviewForm>(c, print_, p.dialogs, p.printing); },
     };
   }
@@ -166,6 +165,7 @@ class FormRegistrySmokeTest : public QObject {
   Competition competition_;
   ScriptedPlatform scripted_;
   Platform platform_ = scripted_.Get();
+  FormServices services_{competition_, platform_, nullptr, {}};
   PrintState print_;
   QtFormHost host_;
 };

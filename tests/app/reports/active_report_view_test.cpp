@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "forms/form_services.h"
 #include "file/atomic_file.h"
 #include "file/competition_file.h"
 #include "platform/scripted_platform.h"
@@ -31,7 +32,7 @@ struct Rig {
   Competition competition;
   ScriptedPlatform scripted;
   Platform platform = scripted.Get();
-  TActiveReportGridForm form{competition, platform, DefaultFileWriter(), nullptr};
+  TActiveReportGridForm form{FormServices{competition, platform, nullptr, {}}, DefaultFileWriter()};
 };
 
 }  // namespace

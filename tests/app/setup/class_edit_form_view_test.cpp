@@ -2,6 +2,7 @@
 // events it forwards (typing, leaving fields, changing steps, the setting buttons, cells
 // of the rounds table, closing).
 
+#include "forms/form_services.h"
 #include "setup/class_edit_form_view.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ struct Rig {
   Competition competition;
   ScriptedPlatform scripted;
   Platform platform = scripted.Get();
-  TClassEditForm form{competition, platform};
+  TClassEditForm form{FormServices{competition, platform, nullptr, {}}};
 };
 
 QLineEdit* EditWithText(QWidget& window, const QString& text) {

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "forms/form_services.h"
 #include "platform/scripted_platform.h"
 #include "print/grid_view.h"
 #include "setup/change_class_form.h"
@@ -30,8 +31,8 @@ void SaveScreenshot(QWidget& window, const QString& name) {
 
 struct Rig {
   explicit Rig(bool withClasses = true)
-      : grid(competition, platform.Get(), [this] { ++activeClassShown; }),
-        change(competition, platform.dialogs, [this] { ++activeClassShown; }) {
+      : grid(FormServices{competition, platform.Get(), nullptr, [this] { ++activeClassShown; }}),
+        change(FormServices{competition, platform.Get(), nullptr, [this] { ++activeClassShown; }}) {
     if (!withClasses) return;
     for (const auto& [number, name] :
          {std::pair{"1", "Shoeing"}, std::pair{"2", "Apprentice Shoeing"}, std::pair{"3", "Open Championship"}})

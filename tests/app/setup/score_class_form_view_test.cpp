@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "forms/form_services.h"
 #include "support/modal_window.h"
 #include "platform/scripted_platform.h"
 #include "print/grid_table_model.h"
@@ -34,7 +35,9 @@ QStringList Labels(QWidget& window) {
 }
 
 struct Rig {
-  Rig() : form(competition, dialogs, printing, &services) {
+  Rig()
+      : form(FormServices{competition, Platform{dialogs, others.files, others.fonts, printing, clock, others.forms},
+                          &services, {}}) {
     competition.ClassList.AddSorted(MakeRecord({"1", "Open Championship"}));
     competition.CompetitorList.AddSorted(MakeRecord({"501", "Sean"}));
     competition.CompetitorList.AddSorted(MakeRecord({"502", "Aoife"}));
@@ -51,6 +54,7 @@ struct Rig {
   PrintContext context{competition, print, dialogs, printing, clock, preview, printer};
   ScriptedPrintDialog printDialog;
   PrintServices services{context, printDialog, preview};
+  ScriptedPlatform others;  // the rest of the platform, unused here
   TScoreClassForm form;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/form_services.h"
 #include "file/atomic_file.h"
 #include "platform/scripted_platform.h"
 #include "print/print_context.h"
@@ -79,7 +80,7 @@ class ActiveReportFormTest : public ReportFixture {
   PrintContext context{competition, print, scripted.dialogs, scripted.printing, scripted.clock, preview, printer};
   ScriptedPrintDialog printDialog;
   PrintServices printing{context, printDialog, preview};
-  TActiveReportGridForm form{competition, platform, writer, &printing};
+  TActiveReportGridForm form{FormServices{competition, platform, &printing, {}}, writer};
 };
 
 TEST_F(ActiveReportFormTest, ActivationShowsTheActiveReport) {

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scripted_platform.h"
+#include "forms/form_services.h"
 #include "platform/scripted_dialogs.h"
 #include "setup/change_class_form.h"
 #include "store/competition.h"
@@ -16,13 +18,17 @@ using Shown = ScriptedDialogs::Shown;
 // Three classes in number order; their names are not in alphabetical order.
 class ChangeClassFormTest : public ::testing::Test {
  protected:
-  ChangeClassFormTest() : form(competition, dialogs, [this] { shownActiveClasses.push_back(competition.state.ActiveClass); }) {
+  ChangeClassFormTest()
+      : form(FormServices{competition,
+                          Platform{dialogs, others.files, others.fonts, others.printing, others.clock, others.forms},
+                          nullptr, [this] { shownActiveClasses.push_back(competition.state.ActiveClass); }}) {
     competition.ClassList.AddSorted(MakeRecord({"1", "Shoeing"}));
     competition.ClassList.AddSorted(MakeRecord({"2", "apprentice"}));
     competition.ClassList.AddSorted(MakeRecord({"3", "Open"}));
   }
   Competition competition;
   ScriptedDialogs dialogs;
+  ScriptedPlatform others;  // the rest of the platform, unused here
   std::vector<int> shownActiveClasses;
   TChangeClassForm form;
 };

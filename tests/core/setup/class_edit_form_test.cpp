@@ -1,3 +1,4 @@
+#include "forms/form_services.h"
 #include "setup/class_edit_form.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ class ClassFormTest : public ::testing::Test {
   Competition competition;
   ScriptedPlatform scripted;
   Platform platform = scripted.Get();
-  TClassEditForm form{competition, platform};
+  TClassEditForm form{FormServices{competition, platform, nullptr, {}}};
 };
 
 // --- Add mode -----------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/form_services.h"
 #include "platform/scripted_platform.h"
 #include "prompts/get_date_form.h"
 #include "prompts/question_radio_form.h"
@@ -35,10 +36,10 @@ class ClassGridFormTest : public ::testing::Test {
  protected:
   ClassGridFormTest()
       : main(competition, platform.Get()),
-        form(competition, platform.Get(), [this] {
-          ++activeClassShown;
-          main.ShowActiveClass(competition.state.ActiveClass);
-        }) {}
+        form(FormServices{competition, platform.Get(), nullptr, [this] {
+                            ++activeClassShown;
+                            main.ShowActiveClass(competition.state.ActiveClass);
+                          }}) {}
 
   // Class 1 "Shoeing", 12 "Apprentice" and 3 "Open", with their score-field titles,
   // rounds, forges and horses; a competitor is entered in class 3 only.

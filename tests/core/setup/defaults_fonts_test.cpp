@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/form_services.h"
 #include "platform/scripted_platform.h"
 #include "setup/defaults_form.h"
 #include "setup/print_font.h"
@@ -117,7 +118,7 @@ TEST(DefaultsFormTexts, AreTheFormsOwn) {
 
 class FontsFormTest : public ::testing::Test {
  protected:
-  FontsFormTest() : form(competition, platform.fonts, platform.dialogs) {
+  FontsFormTest() : form(FormServices{competition, platform.Get(), nullptr, {}}) {
     Settings& s = competition.settings;
     s.WebFontName = "Verdana";
     s.WebFontSize = "18";

@@ -1,6 +1,7 @@
 // The list inspection view: which list each button shows, the competitor sort, printing
 // the shown list under its titles, the printer set-up, and its menu command.
 
+#include "forms/form_services.h"
 #include "setup/score_class_form.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,9 @@ constexpr int kCell0Column = 4;
 class ScoreClassFormTest : public ::testing::Test {
  protected:
   ScoreClassFormTest()
-      : form(rig.competition, rig.dialogs, rig.printing, &services) {
+      : form(FormServices{rig.competition,
+                          Platform{rig.dialogs, others.files, others.fonts, rig.printing, rig.clock, others.forms},
+                          &services, {}}) {
     rig.fixedPages.SetPage(4960, 7016);  // A4 at 600 dpi
   }
 
@@ -36,6 +39,7 @@ class ScoreClassFormTest : public ::testing::Test {
   print_test::Rig rig;
   ScriptedPrintDialog printDialog;
   PrintServices services{rig.fixed, printDialog, rig.preview};
+  ScriptedPlatform others;  // the rest of the platform, unused here
   TScoreClassForm form;
 };
 
