@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/random_numbers.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_file_dialogs.h"
 #include "platform/qt_font_dialog.h"
@@ -20,8 +21,9 @@ struct QtPlatform {
   QtPrinting printing;
   SystemClock clock;
   QtFormHost forms;
+  ClockSeededRandom random;
 
-  Platform Get() { return Platform{dialogs, files, fonts, printing, clock, forms}; }
+  Platform Get() { return Platform{dialogs, files, fonts, printing, clock, forms, random}; }
   // The window every dialog is modal to.
   void SetParentWindow(QWidget* parent);
 };

@@ -7,6 +7,7 @@
 #include "platform/font_dialog.h"
 #include "platform/form_host.h"
 #include "platform/printing.h"
+#include "platform/random_numbers.h"
 
 namespace quenchel {
 
@@ -17,6 +18,7 @@ struct Platform {
   Printing& printing;
   Clock& clock;
   FormHost& forms;
+  RandomNumbers& random;
 };
 
 }  // namespace quenchel

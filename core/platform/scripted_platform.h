@@ -87,8 +87,9 @@ struct ScriptedPlatform {
   FakePrinting printing;
   FixedClock clock{LocalDateTime{2026, 4, 18, 9, 30, 0}};
   ScriptedFormHost forms;
+  SeededRandom random{20260418};
 
-  Platform Get() { return Platform{dialogs, files, fonts, printing, clock, forms}; }
+  Platform Get() { return Platform{dialogs, files, fonts, printing, clock, forms, random}; }
 };
 
 // The print dialog for tests: answers come from a queue (an unqueued dialog cancels) and

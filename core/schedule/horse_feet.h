@@ -8,12 +8,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quenchel {
 
 class Competition;
 class Dialogs;
 class DSNode;
+class RandomNumbers;
 
 inline constexpr std::array<std::string_view, 4> kFootCodes{"LF", "RF", "LH", "RH"};
 
@@ -25,6 +27,16 @@ std::string FootText(int horse, int foot, std::string_view horseName);
 DSNode* HorseOfFoot(Competition& competition, int classNo, std::string_view footText);
 // The horse-record cell of the foot the text names; none for a text without a foot code.
 std::optional<int> FootCellOf(std::string_view footText) noexcept;
+
+// The free feet of the class's horses as FootText entries: horses 1, 2, 3 ... (up to the
+// class's number of horses, and on while a record for the next number exists), with
+// `thisFireOnly` only those standing at `fire`, each horse's free feet in the order LF,
+// RF, LH, RH. When the class's Sort feet reads "N", the feet of the first horse listed
+// are shuffled: two random positions among them are exchanged, ten times.
+std::vector<std::string> ListFreeFeet(const Competition& competition, RandomNumbers& random, int classNo, int fire,
+                                      bool thisFireOnly);
+// The first entry of ListFreeFeet for this fire alone; empty text when there is none.
+std::string FirstFreeFoot(const Competition& competition, RandomNumbers& random, int classNo, int fire);
 
 // Gives the named foot to the competitor. A foot already held keeps its occupant and
 // shows "Error" with the foot text. Unknown horses and foot codes change nothing.

@@ -36,7 +36,7 @@ QStringList Labels(QWidget& window) {
 
 struct Rig {
   Rig()
-      : form(FormServices{competition, Platform{dialogs, others.files, others.fonts, printing, clock, others.forms},
+      : form(FormServices{competition, Platform{dialogs, others.files, others.fonts, printing, clock, others.forms, others.random},
                           &services, {}}) {
     competition.ClassList.AddSorted(MakeRecord({"1", "Open Championship"}));
     competition.CompetitorList.AddSorted(MakeRecord({"501", "Sean"}));

@@ -20,7 +20,7 @@ class ChangeClassFormTest : public ::testing::Test {
  protected:
   ChangeClassFormTest()
       : form(FormServices{competition,
-                          Platform{dialogs, others.files, others.fonts, others.printing, others.clock, others.forms},
+                          Platform{dialogs, others.files, others.fonts, others.printing, others.clock, others.forms, others.random},
                           nullptr, [this] { shownActiveClasses.push_back(competition.state.ActiveClass); }}) {
     competition.ClassList.AddSorted(MakeRecord({"1", "Shoeing"}));
     competition.ClassList.AddSorted(MakeRecord({"2", "apprentice"}));

@@ -29,7 +29,7 @@ class ScoreClassFormTest : public ::testing::Test {
  protected:
   ScoreClassFormTest()
       : form(FormServices{rig.competition,
-                          Platform{rig.dialogs, others.files, others.fonts, rig.printing, rig.clock, others.forms},
+                          Platform{rig.dialogs, others.files, others.fonts, rig.printing, rig.clock, others.forms, others.random},
                           &services, {}}) {
     rig.fixedPages.SetPage(4960, 7016);  // A4 at 600 dpi
   }

@@ -89,7 +89,8 @@ class FileFlowsTest : public ::testing::Test {
   FileFlowsTest() : form(competition, PlatformWith(files)) { form.UseFileWriter(writer); }
 
   Platform PlatformWith(FileDialogs& dialogs) {
-    return Platform{platform.dialogs, dialogs, platform.fonts, platform.printing, platform.clock, platform.forms};
+    return Platform{platform.dialogs, dialogs, platform.fonts, platform.printing, platform.clock, platform.forms,
+                    platform.random};
   }
   std::string WriteShow(const std::string& name, int competitors) {
     Competition show;
