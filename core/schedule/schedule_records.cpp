@@ -4,6 +4,7 @@
 
 #include "platform/dialogs.h"
 #include "schedule/schedule_cells.h"
+#include "schedule/schedule_lookups.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
 
@@ -25,6 +26,40 @@ int UnallocateWhere(Competition& competition, int classNo, Predicate beyond) {
 }
 
 }  // namespace
+
+void EnterInSchedule(Competition& competition, int competitorNo, int classNo, std::string_view striker) {
+  DSNode record;
+  record.SetCell(schedule_cell::kCompetitor, std::to_string(competitorNo));
+  record.SetCell(schedule_cell::kClass, std::to_string(classNo));
+  record.SetCell(schedule_cell::kActiveStriker, striker);
+  record.SetCell(schedule_cell::kInSched, "N");
+  competition.ScheduleList.Update2(record);
+  competition.state.UnsavedData = true;
+}
+
+bool RemoveFromSchedule(Competition& competition, int competitorNo, int classNo) {
+  DSNode* record = competition.ScheduleList.FindKey2(std::to_string(competitorNo), std::to_string(classNo));
+  if (record == nullptr) return true;
+  FreeFoot(competition, record->Cell(schedule_cell::kHorseFoot), classNo);
+  competition.ScheduleList.Remove(record);
+  competition.state.UnsavedData = true;
+  return true;
+}
+
+bool IsScheduledStriker(const Competition& competition, int competitorNo) {
+  const DSNode* competitor = competition.CompetitorList.FindKey(std::to_string(competitorNo));
+  if (competitor == nullptr) return false;
+  // The striker cell names a competitor whose number the name look-up gives: the last of
+  // that display name.
+  const std::string name = DisplayName(*competitor);
+  bool named = false;
+  for (const DSNode& record : competition.ScheduleList)
+    if (record.Cell(schedule_cell::kActiveStriker) == name) {
+      named = true;
+      break;
+    }
+  return named && CompNumber(competition, name) == competitorNo;
+}
 
 int CountAllocated(const Competition& competition, int classNo) {
   DSNode pattern;

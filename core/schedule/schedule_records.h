@@ -13,6 +13,18 @@ class Competition;
 class Dialogs;
 class DSNode;
 
+// Enters the competitor in the class's schedule, unplaced: a record with the numbers, the
+// striker text and In Sched "N", every other cell empty, replacing an existing record of
+// the pair.
+void EnterInSchedule(Competition& competition, int competitorNo, int classNo, std::string_view striker);
+
+// Withdraws the competitor from the class's schedule: his foot is freed and his record
+// deleted. Always true.
+bool RemoveFromSchedule(Competition& competition, int competitorNo, int classNo);
+
+// True when the competitor is (by display name) the Active Striker of any schedule record.
+bool IsScheduledStriker(const Competition& competition, int competitorNo);
+
 // Records of the class with In Sched "Y".
 int CountAllocated(const Competition& competition, int classNo);
 

@@ -1,6 +1,11 @@
 # The schedule records and horse feet.
 set(QUENCHEL_CORE_SCHEDULE_SOURCES
+  schedule/auto_allocate.cpp
+  schedule/clash_checks.cpp
+  schedule/date_time_text.cpp
   schedule/horse_feet.cpp
+  schedule/place_table.cpp
   schedule/schedule_lookups.cpp
+  schedule/schedule_model.cpp
   schedule/schedule_records.cpp
 )
