@@ -11,6 +11,7 @@
 #include "commands/convert_command.h"
 #include "commands/lists_command.h"
 #include "commands/report_command.h"
+#include "commands/schedule_commands.h"
 #include "exit_status.h"
 #include "platform/clock.h"
 
@@ -64,13 +65,16 @@ int RunConvert(const CommandArguments& args, std::ostream& /*out*/, std::ostream
   return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err, clock);
 }
 
-const std::array<CliCommand, 3>& OwnCommands() {
-  static const std::array<CliCommand, 3> commands = {{
+const std::array<CliCommand, 6>& OwnCommands() {
+  static const std::array<CliCommand, 6> commands = {{
       {"lists", "print the settings and every record list of a competition file", kListsUsage, {"--old"}, {}, 1,
        RunLists},
       {"convert", "read a competition file and write it out again", kConvertUsage, {"--old", "--upgrade"}, {}, 2,
        RunConvert},
       OwnReportCliCommand(),
+      ScheduleCliCommand(),
+      ClashesCliCommand(),
+      AllocateCliCommand(),
   }};
   return commands;
 }
