@@ -160,6 +160,21 @@ TEST_F(AutoAllocateTest, UnallocatingTheClassFreesEveryFootItHeld) {
   EXPECT_EQ(ListFreeFeet(competition, random, 1, 1, false), before);
 }
 
+TEST_F(AutoAllocateTest, OnlyThePlacesOfTheShownRoundAreFilled) {
+  Shape(2, 2, 1);
+  for (const int competitor : {501, 502, 503, 504}) Enter(competitor, 1);
+  model.BuildPlaceTable("2", 1);
+  EXPECT_EQ(model.AutoAllocate(), 2);
+  for (const int competitor : {501, 502, 503, 504}) {
+    const DSNode& record = Record(competitor, 1);
+    if (record.Cell(5) == "Y") {
+      EXPECT_EQ(record.Cell(2), "2") << competitor;
+    }
+  }
+  EXPECT_EQ(model.Entered(), 2);
+  EXPECT_EQ(model.Free(), 2) << "the counters count the places of every round";
+}
+
 TEST_F(AutoAllocateTest, AllocationSkipsPlacesOfRoundsWithoutARecord) {
   Shape(2, 1, 1);
   competition.RoundList.Remove(competition.RoundList.FindKey2("1", "1"));
