@@ -47,14 +47,17 @@ std::optional<DateTimeSeconds> ParseTimeOfDay(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   const std::size_t firstColon = text.find(':');
   if (firstColon == std::string_view::npos) return std::nullopt;
+  const std::string_view hourText = text.substr(0, firstColon);
   const std::string_view rest = text.substr(firstColon + 1);
   const std::size_t secondColon = rest.find(':');
-  const std::optional<int> hours = SmallNumber(text.substr(0, firstColon));
-  const std::optional<int> minutes = SmallNumber(rest.substr(0, secondColon));
-  std::optional<int> seconds = 0;
-  if (secondColon != std::string_view::npos) seconds = SmallNumber(rest.substr(secondColon + 1));
+  const std::string_view minuteText = rest.substr(0, secondColon);
+  const std::string_view secondText = secondColon == std::string_view::npos ? "00" : rest.substr(secondColon + 1);
+  // The hour may have one digit (" 8:00"); minutes and seconds always have two.
+  if (minuteText.size() != 2 || secondText.size() != 2) return std::nullopt;
+  const std::optional<int> hours = SmallNumber(hourText);
+  const std::optional<int> minutes = SmallNumber(minuteText);
+  const std::optional<int> seconds = SmallNumber(secondText);
   if (!hours || !minutes || !seconds || *hours > 23 || *minutes > 59 || *seconds > 59) return std::nullopt;
-  if (minutes && rest.substr(0, secondColon).size() != 2) return std::nullopt;
   return *hours * 3600LL + *minutes * 60LL + *seconds;
 }
 

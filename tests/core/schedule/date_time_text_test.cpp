@@ -34,7 +34,7 @@ TEST(DateTimeText, ParsesTheShortFormsAndRefusesOthers) {
   EXPECT_EQ(ParseDateTime("15/02/2007  8:00"), k15Feb2007 + 8 * 3600);
   EXPECT_EQ(ParseDateTime("8:05"), 8 * 3600 + 5 * 60);
   EXPECT_EQ(ParseTimeOfDay("00:10"), 600);
-  for (const char* bad : {"", "15/02/2007 ", "15/02/2007x08:00", "31/04/2007", "24:00", "08:60", "08:5", "8",
+  for (const char* bad : {"", "15/02/2007 ", "15/02/2007x08:00", "31/04/2007", "24:00", "08:60", "08:5", "08:00:5", "8",
                           "15/02/2007 08:00:61", "Round 1", "08:00:00 15/02/2007"})
     EXPECT_FALSE(ParseDateTime(bad).has_value()) << bad;
 }
