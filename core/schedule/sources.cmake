@@ -1,4 +1,4 @@
-# The schedule records and horse feet.
+# The schedule records and horse feet, the schedule search and the foot picker.
 set(QUENCHEL_CORE_SCHEDULE_SOURCES
   schedule/auto_allocate.cpp
   schedule/clash_checks.cpp
@@ -8,4 +8,8 @@ set(QUENCHEL_CORE_SCHEDULE_SOURCES
   schedule/schedule_lookups.cpp
   schedule/schedule_model.cpp
   schedule/schedule_records.cpp
+  schedule/sched_search_table.cpp
+  schedule/sched_search_form.cpp
+  schedule/foot_form.cpp
+  schedule/schedule_commands.cpp
 )

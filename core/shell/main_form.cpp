@@ -8,6 +8,7 @@
 #include "file/backup_generations.h"
 #include "file/competition_file.h"
 #include "reports/report_commands.h"
+#include "schedule/schedule_commands.h"
 #include "setup/class_lookup.h"
 #include "setup/setup_commands.h"
 #include "shell/backup_names.h"
@@ -290,6 +291,7 @@ void TMainForm::RegisterCommands() {
   RegisterWaitingCommands(table, services_, [this](Command command) { NotAvailableYet(command); });
   RegisterSetupCommands(table, services_);
   RegisterReportCommands(table, services_);
+  RegisterScheduleCommands(table, services_);
 }
 
 bool TMainForm::CloseQuery() {

@@ -41,8 +41,6 @@ void RegisterWaitingCommands(CommandTable& commands, const FormServices& service
   });
   waiting(Command::Competitors,
           [&c, &dialogs] { return !c.ClassList.Empty() || Refuse(dialogs, "Advice!", "You must first create a Class"); });
-  waiting(Command::ScheduleSearch,
-          [&c, &dialogs] { return !c.ScheduleList.Empty() || Refuse(dialogs, "Schedules", "No Schedules defined"); });
   waiting(Command::SwapScoreFields,
           [&c, &dialogs] { return c.state.ActiveClass != 0 || Refuse(dialogs, "Class Utilities", "No class found"); });
   waiting(Command::ClearData, [&c, &dialogs] {

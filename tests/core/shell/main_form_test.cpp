@@ -10,6 +10,7 @@
 #include "prompts/text_edit_form.h"
 #include "reports/active_report_form.h"
 #include "reports/rep_fields.h"
+#include "schedule/sched_search_form.h"
 #include "setup/change_class_form.h"
 #include "setup/defaults_form.h"
 #include "setup/setup_fonts_form.h"
@@ -172,6 +173,31 @@ TEST_F(MainFormTest, SetUpClassesOpensTheClassList) {
   platform.forms.Then([](Form&) { return ModalResult::Cancel; });
   form.Run(Command::Classes);
   EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TClassGridForm"}));
+}
+
+TEST_F(MainFormTest, ScheduleSearchOpensOneSearchThatKeepsItsTextAndSortDirectionForTheRun) {
+  competition.ScheduleList.Update2(MakeRecord({"501", "1", "", "", "", "N"}));
+  const TSchedSearchForm* first = nullptr;
+  platform.forms.Then([&](Form& shown) {
+    auto& search = dynamic_cast<TSchedSearchForm&>(shown);
+    first = &search;
+    search.FormShow();
+    search.ebFilter = "501";
+    search.GridMouseDown(0, 0);
+    return search.CloseClick();
+  });
+  platform.forms.Then([&](Form& shown) {
+    auto& search = dynamic_cast<TSchedSearchForm&>(shown);
+    EXPECT_EQ(&search, first);
+    search.FormShow();
+    EXPECT_EQ(search.ebFilter, "501");
+    EXPECT_EQ(search.SortDirection(), "D");
+    return search.CloseClick();
+  });
+  form.Run(Command::ScheduleSearch);
+  form.Run(Command::ScheduleSearch);
+  EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TSchedSearchForm", "TSchedSearchForm"}));
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(MainFormTest, DataCheckTogglesItsMark) {
