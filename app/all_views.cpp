@@ -3,6 +3,7 @@
 #include "print/print_views.h"
 #include "prompts/prompts_views.h"
 #include "reports/report_views.h"
+#include "schedule/schedule_views.h"
 #include "setup/setup_views.h"
 #include "shell/shell_views.h"
 
@@ -14,6 +15,7 @@ void RegisterAllViews(QtFormHost& host) {
   RegisterSetupViews(host);
   RegisterPrintViews(host);
   RegisterReportViews(host);
+  RegisterScheduleViews(host);
 }
 
 }  // namespace quenchel

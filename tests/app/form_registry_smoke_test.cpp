@@ -34,6 +34,8 @@
 #include "prompts/text_edit_form.h"
 #include "prompts/time_form.h"
 #include "reports/active_report_form.h"
+#include "schedule/foot_form.h"
+#include "schedule/sched_search_form.h"
 #include "setup/change_class_form.h"
 #include "setup/class_edit_form.h"
 #include "setup/class_grid_form.h"
@@ -71,6 +73,8 @@ class FormRegistrySmokeTest : public QObject {
         [this] { return std::make_unique<TScoreClassForm>(services_); },
         [this] { return std::make_unique<TActiveReportGridForm>(services_, DefaultFileWriter()); },
         [this, &c, &p] { return std::make_unique<TPrintPreviewForm>(c, print_, p.dialogs, p.printing); },
+        [&c, &p] { return std::make_unique<TSchedSearchForm>(c, p.dialogs); },
+        [this, &c] { return std::make_unique<TFootForm>(c, platform_); },
     };
   }
 
