@@ -18,7 +18,7 @@ struct CliCommand {
   std::string_view usage;    // the command's own help
   std::vector<std::string_view> options;
   std::vector<std::string_view> valueOptions;  // options followed by a value
-  std::size_t fileCount;
+  FileCount fileCount;
   int (*run)(const CommandArguments& args, std::ostream& out, std::ostream& err);
 };
 

@@ -27,7 +27,7 @@ std::optional<std::string> CommandArguments::Value(std::string_view option) cons
 
 CommandArguments ParseCommandArguments(std::span<const std::string> args,
                                        std::span<const std::string_view> knownOptions,
-                                       std::size_t fileCount,
+                                       FileCount fileCount,
                                        std::span<const std::string_view> valueOptions) {
   CommandArguments parsed;
   auto fail = [&parsed](std::string message) {
@@ -57,10 +57,10 @@ CommandArguments ParseCommandArguments(std::span<const std::string> args,
     }
   }
 
-  if (parsed.files.size() < fileCount)
+  if (parsed.files.size() < fileCount.least)
     fail("missing file argument");
-  else if (parsed.files.size() > fileCount)
-    fail("unexpected argument '" + parsed.files[fileCount] + "'");
+  else if (parsed.files.size() > fileCount.most)
+    fail("unexpected argument '" + parsed.files[fileCount.most] + "'");
   return parsed;
 }
 

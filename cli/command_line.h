@@ -25,11 +25,21 @@ struct CommandArguments {
   std::optional<std::string> Value(std::string_view option) const;
 };
 
+// How many file names (the arguments that are not options) a command takes: a fixed
+// number, or from `least` to `most` when the last ones may be left out.
+struct FileCount {
+  // Implicit, so that a plain number reads as an exact count.
+  constexpr FileCount(std::size_t exactly) noexcept : least(exactly), most(exactly) {}
+  constexpr FileCount(std::size_t least, std::size_t most) noexcept : least(least), most(most) {}
+  std::size_t least;
+  std::size_t most;
+};
+
 // `knownOptions` are the command's options besides --help and -h, `valueOptions` those
 // that take a value; `fileCount` is the number of file names it takes.
 CommandArguments ParseCommandArguments(std::span<const std::string> args,
                                        std::span<const std::string_view> knownOptions,
-                                       std::size_t fileCount,
+                                       FileCount fileCount,
                                        std::span<const std::string_view> valueOptions = {});
 
 }  // namespace quenchel
