@@ -1,6 +1,5 @@
 #include "schedule/sched_search_form.h"
 
-#include "schedule/sched_search_table.h"
 #include "store/competition.h"
 #include "store/grid_sort.h"
 #include "store/grid_utils.h"
@@ -18,10 +17,11 @@ void TSchedSearchForm::FormShow() {
     grid_.SetCell(column, 0, kSearchHeadings[static_cast<std::size_t>(column)]);
   ShowSortArrow(grid_, true);
   SetSortState(grid_, 0, false);
+  index_ = SchedSearchIndex(competition_);
   Refill();
 }
 
-void TSchedSearchForm::Refill() { FillSearchTable(competition_, ebFilter, grid_); }
+void TSchedSearchForm::Refill() { index_.Fill(ebFilter, grid_); }
 
 void TSchedSearchForm::GridMouseDown(std::optional<int> column, std::optional<int> row) {
   if (!column || !row || !grid_.Contains(*column, *row)) return;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/form_host.h"
+#include "schedule/sched_search_table.h"
 #include "store/grid.h"
 
 namespace quenchel {
@@ -40,9 +41,10 @@ class TSchedSearchForm final : public Form {
 
   // --- events ----------------------------------------------------------------------------
   // Opening: the headings, the sort arrow, the sort state column 0 ascending, and the table
-  // for the search field's text.
+  // for the search field's text, from the lists as they now are.
   void FormShow();
-  // A key released in the search field: the table is filled again for its text.
+  // A key released in the search field: the table is filled again for its text, from the
+  // search index made at opening.
   void ebFilterKeyUp() { Refill(); }
   // A mouse press on the grid's cell (column, row); none for a press outside the cells.
   // Every press on a cell flips the sort direction; one on the heading row then sorts by
@@ -56,6 +58,7 @@ class TSchedSearchForm final : public Form {
   const Competition& competition_;
   Dialogs& dialogs_;
   Grid grid_;
+  SchedSearchIndex index_;
   std::string sortDirection_ = "A";
 };
 

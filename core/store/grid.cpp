@@ -51,10 +51,6 @@ void Grid::ReorderRowTexts(std::span<const int> from, int firstColumn) {
     for (int c = firstColumn; c < columns_; ++c) cells_[Index(c, r)].text = std::move(moved[next++]);
 }
 
-std::uint32_t Grid::Tag(int column, int row) const noexcept {
-  return Contains(column, row) ? cells_[Index(column, row)].tag : 0;
-}
-
 void Grid::SetTag(int column, int row, std::uint32_t tag) noexcept {
   if (Contains(column, row)) cells_[Index(column, row)].tag = tag;
 }

@@ -33,7 +33,9 @@ class Grid {
   // A cell outside the grid reads as the empty text with tag 0; writes there are ignored.
   std::string_view Cell(int column, int row) const noexcept;
   void SetCell(int column, int row, std::string_view text);
-  std::uint32_t Tag(int column, int row) const noexcept;
+  std::uint32_t Tag(int column, int row) const noexcept {
+    return Contains(column, row) ? cells_[Index(column, row)].tag : 0;
+  }
   void SetTag(int column, int row, std::uint32_t tag) noexcept;
   // Moves the texts of whole rows at once: afterwards row r holds what row from[r] held,
   // in columns `firstColumn` onward; `from` is a permutation of 0..RowCount-1. Tags stay

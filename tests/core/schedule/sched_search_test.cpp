@@ -148,7 +148,8 @@ TEST_F(SchedSearchTest, EachPressFlipsTheDirectionAndAHeadingPressSortsByItsColu
 
 // Generated competitions: competitor keys that repeat or do not read back as their
 // number, unknown competitors and classes, empty and short date-time texts. The refill
-// must give the literal walk's grid, cell for cell, through a run of searches on one grid.
+// from the index must give the literal walk's grid, cell for cell, through a run of
+// searches on one grid.
 TEST(SchedSearchOracleTest, TheRefillGivesTheLiteralWalksTable) {
   std::mt19937 random(1302);
   const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -174,10 +175,13 @@ TEST(SchedSearchOracleTest, TheRefillGivesTheLiteralWalksTable) {
     fast.SetTag(2, 1, 5);
     fast.SetTag(4, 3, 6);
     Grid literal = fast;
-    for (int search = 0; search < 6; ++search) {
+    // One index for the run of searches, as the window keeps it while open.
+    const SchedSearchIndex index(competition);
+    for (int search = 0; search < 7; ++search) {
       std::string text = search == 0 ? "" : words[static_cast<std::size_t>(pick(11))];
       if (search % 2 == 1) text += "," + words[static_cast<std::size_t>(pick(11))];
-      FillSearchTable(competition, text, fast);
+      if (search == 6) text = std::string("2\0", 2);  // no line holds a NUL
+      index.Fill(text, fast);
       testsupport::LiteralFillSearchTable(competition, text, literal);
       ASSERT_EQ(fast.RowCount(), literal.RowCount()) << trial << " '" << text << "'";
       for (int row = 0; row < literal.RowCount(); ++row)
