@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -22,6 +23,7 @@ SchedSearchFormView::SchedSearchFormView(TSchedSearchForm& model, QWidget* paren
     : ModelDialog(parent), model_(model) {
   setWindowTitle(FromCellText(TSchedSearchForm::kCaption));
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);  // Close stands 10 pixels from the right edge
 
   auto* top = new QLabel(FromCellText(TSchedSearchForm::kCaption), this);
   top->setObjectName(QStringLiteral("pTop"));
@@ -90,6 +92,11 @@ bool SchedSearchFormView::eventFilter(QObject* watched, QEvent* event) {
     return false;  // the table still moves its cursor to the pressed row
   }
   return ModelDialog::eventFilter(watched, event);
+}
+
+void SchedSearchFormView::resizeEvent(QResizeEvent* event) {
+  ModelDialog::resizeEvent(event);
+  if (measure_) Forward([] {});
 }
 
 void SchedSearchFormView::Forward(const std::function<void()>& event) {
