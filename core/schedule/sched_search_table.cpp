@@ -38,8 +38,8 @@ struct RecordNames {
   std::string_view className = kClassNotFound;
 };
 
-// The competitor and class look-ups by number, made once per refill, so that a record
-// costs two hash look-ups and no text is built for its names. A competitor number finds
+// The competitor and class look-ups by number, made once for the whole index, so that a
+// record costs two hash look-ups and no text is built for its names. A competitor number finds
 // the first competitor keyed by the number's decimal text, as the display-name and team
 // look-ups do; a class number the first class whose number reads the same, as the class
 // name look-up does.
