@@ -1,12 +1,15 @@
 #include "print/grid_view.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/text_codec.h"
 #include "print/font_text_measure.h"
 #include "print/grid_cell_delegate.h"
 #include "print/grid_cell_style.h"
@@ -102,6 +105,25 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void GridView::contextMenuEvent(QContextMenuEvent* event) {
+  // The mouse presses the heading itself; the menu is the keyboard's way to it.
+  if (event->reason() == QContextMenuEvent::Mouse ||
+      !isSignalConnected(QMetaMethod::fromSignal(&GridView::headingChosen)) || grid_.RowCount() < 1) {
+    QTableView::contextMenuEvent(event);
+    return;
+  }
+  QMenu menu(this);
+  menu.setObjectName(QStringLiteral("HeadingMenu"));
+  for (int column = 0; column < grid_.ColCount(); ++column) {
+    const QString heading = FromCellText(grid_.Cell(column, 0)).trimmed();
+    if (grid_.ColWidth(column) <= 0 || heading.isEmpty()) continue;
+    QAction* sortBy = menu.addAction(tr("Sort by %1").arg(QString(heading).replace(u'&', QStringLiteral("&&"))));
+    connect(sortBy, &QAction::triggered, this, [this, column] { Q_EMIT headingChosen(column); });
+  }
+  if (menu.isEmpty()) return;
+  menu.exec(viewport()->mapToGlobal(QPoint(0, 0)));
 }
 
 void GridView::ApplyFont() {

@@ -4,7 +4,9 @@
 // the common cell painter for every cell. The window's form model changes the Grid; the
 // window then calls refresh() (or fitColumnWidths(), which fits and refreshes). Every grid
 // takes the keyboard focus; arrows move its marked cell, and Enter or Space announce
-// keyChosen, which a window connects to what a double click (or a click) does there.
+// keyChosen, which a window connects to what a double click (or a click) does there. A
+// window that sorts by a press on a heading connects headingChosen too: the menu key or
+// Shift+F10 then offers every heading in a menu.
 
 #include <QTableView>
 
@@ -42,10 +44,13 @@ class GridView final : public QTableView {
  Q_SIGNALS:
   // Enter or Space on the grid, with its current cell (invalid when it has none).
   void keyChosen(const QModelIndex& current);
+  // A heading picked from the grid's context menu: what a press on that heading does.
+  void headingChosen(int column);
 
  protected:
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void ApplyFont();

@@ -40,6 +40,10 @@ SchedSearchFormView::SchedSearchFormView(TSchedSearchForm& model, QWidget* paren
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->viewport()->installEventFilter(this);
   grid_->installEventFilter(this);
+  // The keyboard's press on a heading: it sorts that column as the mouse's press does.
+  connect(grid_, &GridView::headingChosen, this, [this](int column) {
+    Forward([this, column] { model_.GridMouseDown(column, 0); });
+  });
   layout->addWidget(grid_, 1);
 
   auto* bottom = new QWidget(this);

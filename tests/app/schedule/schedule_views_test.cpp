@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "platform/scripted_platform.h"
@@ -95,6 +97,38 @@ class ScheduleViewsTest : public QObject {
     QCOMPARE(firstAfterSort, QStringLiteral("Cy Smithers"));  // "A" puts Z first
     QCOMPARE(rig.search.ebFilter, std::string());
     QVERIFY2(size.width() <= 1024 && size.height() <= 768, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+  }
+
+  // The keyboard's way to a heading press: the menu key (or Shift+F10) offers every
+  // heading, and picking one sorts as pressing it does.
+  void searchSortsFromTheKeyboardThroughTheHeadingMenu() {
+    Rig rig;
+    SchedSearchFormView view(rig.search);
+    QStringList offered;
+    QString firstAfterSorts;
+    WhenOpen<SchedSearchFormView>([&](SchedSearchFormView& shown) {
+      auto* grid = shown.findChild<GridView*>(QStringLiteral("Grid"));
+      for (int press = 0; press < 2; ++press) {
+        QTimer::singleShot(0, &shown, [&offered] {
+          auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+          if (menu == nullptr) return;
+          offered.clear();
+          for (QAction* action : menu->actions()) offered << action->text();
+          menu->actions().at(1)->trigger();
+          menu->close();
+        });
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(0, 0));
+        QApplication::sendEvent(grid, &fromKeyboard);
+      }
+      firstAfterSorts = Cell(*grid, 1, 1);
+      Button(shown, QStringLiteral("&Close"))->click();
+    });
+    QCOMPARE(view.Run(), ModalResult::Cancel);
+    QCOMPARE(offered.size(), 11);
+    QCOMPARE(offered.at(0), QStringLiteral("Sort by CompNo"));
+    QCOMPARE(offered.at(1), QStringLiteral("Sort by Competitor"));
+    QCOMPARE(rig.search.SortDirection(), std::string_view("A"));
+    QCOMPARE(firstAfterSorts, QStringLiteral("Cy Smithers"));  // two presses: "A" puts Z first
   }
 
   void footPickerOpensOnAllFiresAndChoosesWithTheKeyboard() {
