@@ -117,7 +117,7 @@ class ScheduleViewsTest : public QObject {
           menu->actions().at(1)->trigger();
           menu->close();
         });
-        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(0, 0));
+        QContextMenuEvent fromKeyboard(QContextMenuEvent::Keyboard, QPoint(0, 0), grid->mapToGlobal(QPoint(0, 0)));
         QApplication::sendEvent(grid, &fromKeyboard);
       }
       firstAfterSorts = Cell(*grid, 1, 1);
