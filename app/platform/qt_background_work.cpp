@@ -15,6 +15,9 @@ QtBackgroundWork::QtBackgroundWork(QStatusBar& statusBar, QObject* parent)
   bar_->setRange(0, 1000);
   bar_->setTextVisible(false);
   bar_->setMaximumWidth(200);
+  // No taller than a line of the status bar's text: the status bar sizes itself by every
+  // permanent widget, hidden or not, and must look the same with or without a read.
+  bar_->setMaximumHeight(statusBar.fontMetrics().height());
   statusBar.addPermanentWidget(bar_);
   bar_->hide();
 }
