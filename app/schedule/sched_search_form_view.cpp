@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -66,8 +66,12 @@ SchedSearchFormView::SchedSearchFormView(TSchedSearchForm& model, QWidget* paren
   layout->addWidget(bottom);
   connect(close_, &QPushButton::clicked, this, [this] { Finish(model_.CloseClick()); });
 
+  // Eleven columns of names, classes, fires and times: as wide as the screen allows, so
+  // that on a wide screen no cell needs to be cut short.
   const QFontMetrics metrics = fontMetrics();
-  resize(std::min(metrics.averageCharWidth() * 140, 1000), std::min(metrics.height() * 36, 700));
+  const QRect screenArea = screen()->availableGeometry();
+  resize(std::min(metrics.averageCharWidth() * 200, screenArea.width() - 24),
+         std::min(metrics.height() * 36, screenArea.height() - 60));
 }
 
 SchedSearchFormView::~SchedSearchFormView() = default;
@@ -87,6 +91,12 @@ bool SchedSearchFormView::eventFilter(QObject* watched, QEvent* event) {
     });
     return false;
   }
+  // The columns share out the table's width: fit them again whenever it changes, also
+  // when the window is first laid out after opening.
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize && measure_) {
+    Forward([] {});
+    return false;
+  }
   if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
     const QModelIndex index = grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     Forward([&] {
@@ -96,11 +106,6 @@ bool SchedSearchFormView::eventFilter(QObject* watched, QEvent* event) {
     return false;  // the table still moves its cursor to the pressed row
   }
   return ModelDialog::eventFilter(watched, event);
-}
-
-void SchedSearchFormView::resizeEvent(QResizeEvent* event) {
-  ModelDialog::resizeEvent(event);
-  if (measure_) Forward([] {});
 }
 
 void SchedSearchFormView::Forward(const std::function<void()>& event) {

@@ -26,7 +26,6 @@ class SchedSearchFormView final : public ModelDialog {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   // The columns are fitted again to the new width.
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Opening() override;

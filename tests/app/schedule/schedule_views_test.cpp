@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "platform/scripted_platform.h"
+#include "print/grid_cell_style.h"
 #include "print/grid_view.h"
 #include "schedule/foot_form.h"
 #include "schedule/foot_form_view.h"
@@ -97,6 +98,34 @@ class ScheduleViewsTest : public QObject {
     QCOMPARE(firstAfterSort, QStringLiteral("Cy Smithers"));  // "A" puts Z first
     QCOMPARE(rig.search.ebFilter, std::string());
     QVERIFY2(size.width() <= 1024 && size.height() <= 768, qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+  }
+
+  // Once the window is laid out the columns share out the table's width and every text
+  // fits its cell (the fit used to run only with the width the table had before showing).
+  void searchColumnsFitTheirTextsOnceShown() {
+    Rig rig;
+    SchedSearchFormView view(rig.search);
+    QStringList cutShort;
+    int usedWidth = 0;
+    int tableWidth = 0;
+    WhenOpen<SchedSearchFormView>([&](SchedSearchFormView& shown) {
+      QApplication::processEvents();
+      auto* grid = shown.findChild<GridView*>(QStringLiteral("Grid"));
+      const QFontMetrics metrics(grid->font());
+      tableWidth = grid->viewport()->width();
+      for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        const int width = grid->columnWidth(column);
+        usedWidth += width;
+        if (width == 0) continue;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+          if (metrics.horizontalAdvance(Cell(*grid, row, column)) + kGridTextSideInset > width)
+            cutShort << Cell(*grid, row, column);
+      }
+      Button(shown, QStringLiteral("&Close"))->click();
+    });
+    view.Run();
+    QVERIFY2(cutShort.isEmpty(), qPrintable(cutShort.join(QStringLiteral(", "))));
+    QVERIFY2(usedWidth >= tableWidth - 20, qPrintable(QStringLiteral("%1 of %2").arg(usedWidth).arg(tableWidth)));
   }
 
   // The keyboard's way to a heading press: the menu key (or Shift+F10) offers every
