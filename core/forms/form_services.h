@@ -4,12 +4,14 @@
 // One bundle, so that a new window needs no new way of being connected.
 
 #include <functional>
+#include <utility>
 
 #include "platform/platform.h"
 
 namespace quenchel {
 
 class Competition;
+class DSNode;
 class PrintDialog;
 class TPrintPreviewForm;
 struct PrintContext;
@@ -22,12 +24,23 @@ struct PrintServices {
 };
 
 struct FormServices {
+  // Not an aggregate, so that a service added later needs no change where bundles are made.
+  FormServices(Competition& competitionIn, Platform platformIn, const PrintServices* printingIn = nullptr,
+               std::function<void()> activeClassChangedIn = {})
+      : competition(competitionIn),
+        platform(platformIn),
+        printing(printingIn),
+        activeClassChanged(std::move(activeClassChangedIn)) {}
+
   Competition& competition;
   Platform platform;
   // None where nothing can print (tests, until the program connects its printer).
   const PrintServices* printing = nullptr;
   // Refreshes the main window's heading after the active class changed.
   std::function<void()> activeClassChanged;
+  // Gives a competitor without a team a team name (the competitor form, which the set-up
+  // commands connect); true when the competitor has one afterwards. None: nobody asks.
+  std::function<bool(DSNode& competitor)> requestTeamName;
 
   // activeClassChanged, or nothing where no main window listens.
   std::function<void()> ActiveClassListener() const {

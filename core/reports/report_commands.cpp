@@ -12,6 +12,7 @@ namespace {
 
 void ShowActiveReport(const FormServices& services) {
   TActiveReportGridForm form(services, DefaultFileWriter());
+  form.requestTeamName = services.requestTeamName;
   form.FormActivate();
   services.platform.forms.ShowModal(form);
   form.CancelClick();

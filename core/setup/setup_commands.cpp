@@ -1,10 +1,13 @@
 #include "setup/setup_commands.h"
 
+#include "file/atomic_file.h"
 #include "forms/command_table.h"
 #include "forms/form_services.h"
 #include "setup/change_class_form.h"
 #include "setup/class_grid_form.h"
+#include "setup/comp_form.h"
 #include "setup/defaults_form.h"
+#include "setup/missing_team_name.h"
 #include "setup/print_font.h"
 #include "setup/score_class_form.h"
 #include "setup/setup_fonts_form.h"
@@ -33,6 +36,12 @@ void ShowClassList(const FormServices& services) {
   services.platform.forms.ShowModal(form);
 }
 
+void ShowCompetitorList(const FormServices& services) {
+  TCompForm form(services, DefaultFileWriter());
+  form.FormActivate();
+  services.platform.forms.ShowModal(form);
+}
+
 void ShowDefaults(const FormServices& services) {
   TDefaultsForm form(services.competition);
   form.FormActivate();
@@ -57,7 +66,8 @@ void ShowSetUpFontsForm(const FormServices& services) {
   ChangingSettings(services.competition, [&] { services.platform.forms.ShowModal(form); });
 }
 
-void RegisterSetupCommands(CommandTable& commands, const FormServices& services) {
+void RegisterSetupCommands(CommandTable& commands, FormServices& services) {
+  services.requestTeamName = [&services](DSNode& competitor) { return DemandTeamName(services, competitor); };
   const Competition& competition = services.competition;
   Dialogs& dialogs = services.platform.dialogs;
   commands.Register(
@@ -65,6 +75,10 @@ void RegisterSetupCommands(CommandTable& commands, const FormServices& services)
       [&] { return !competition.ClassList.Empty() || Refuse(dialogs, "Classes", "There are no Classes to Change"); },
       [&services] { ShowChangeClass(services); });
   commands.Register(Command::Classes, [&services] { ShowClassList(services); });
+  commands.Register(
+      Command::Competitors,
+      [&] { return !competition.ClassList.Empty() || Refuse(dialogs, "Advice!", "You must first create a Class"); },
+      [&services] { ShowCompetitorList(services); });
   commands.Register(Command::Defaults, [&services] { ShowDefaults(services); });
   commands.Register(Command::Fonts, [&services] { ChoosePrintFontCommand(services); });
   commands.Register(Command::TestClassPointers, [&services] { ShowListInspection(services); });

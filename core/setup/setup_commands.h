@@ -7,7 +7,8 @@ namespace quenchel {
 class CommandTable;
 struct FormServices;
 
-void RegisterSetupCommands(CommandTable& commands, const FormServices& services);
+// Also connects the services' team-name request to the competitor form.
+void RegisterSetupCommands(CommandTable& commands, FormServices& services);
 
 // The web page and printed fonts form; the schedule command opens it until the schedule
 // editor exists.

@@ -1,5 +1,6 @@
-# Classes, the class list, defaults and fonts, the list inspection view.
+# Classes, the class list, competitors, defaults and fonts, the list inspection view.
 set(QUENCHEL_CORE_SETUP_SOURCES
+  setup/add_edit_comp_form.cpp
   setup/change_class_form.cpp
   setup/class_edit_form.cpp
   setup/class_edit_settings.cpp
@@ -10,7 +11,13 @@ set(QUENCHEL_CORE_SETUP_SOURCES
   setup/class_grid_form.cpp
   setup/class_lookup.cpp
   setup/class_rounds_table.cpp
+  setup/comp_form.cpp
+  setup/competitor_csv.cpp
+  setup/competitor_grid.cpp
+  setup/competitor_lookup.cpp
   setup/defaults_form.cpp
+  setup/find_comp_form.cpp
+  setup/missing_team_name.cpp
   setup/print_font.cpp
   setup/score_class_form.cpp
   setup/setup_fonts_form.cpp

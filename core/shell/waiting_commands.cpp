@@ -39,8 +39,6 @@ void RegisterWaitingCommands(CommandTable& commands, const FormServices& service
   waiting(Command::BatchPrintReports, [&c, &dialogs] {
     return !c.ReportList.Empty() || Refuse(dialogs, "Reports", "There are no Reports to add to a Batch");
   });
-  waiting(Command::Competitors,
-          [&c, &dialogs] { return !c.ClassList.Empty() || Refuse(dialogs, "Advice!", "You must first create a Class"); });
   waiting(Command::SwapScoreFields,
           [&c, &dialogs] { return c.state.ActiveClass != 0 || Refuse(dialogs, "Class Utilities", "No class found"); });
   waiting(Command::ClearData, [&c, &dialogs] {
