@@ -5,8 +5,12 @@
 #include "setup/class_edit_form_view.h"
 #include "setup/class_grid_form.h"
 #include "setup/class_grid_form_view.h"
+#include "setup/comp_form.h"
+#include "setup/comp_form_view.h"
+#include "setup/add_edit_comp_form_view.h"
 #include "setup/defaults_form.h"
 #include "setup/defaults_form_view.h"
+#include "setup/find_comp_form_view.h"
 #include "setup/score_class_form.h"
 #include "setup/score_class_form_view.h"
 #include "setup/setup_fonts_form.h"
@@ -22,6 +26,9 @@ void RegisterSetupViews(QtFormHost& host) {
   RegisterView<ClassGridFormView, TClassGridForm>(host);
   RegisterView<ChangeClassFormView, TChangeClassForm>(host);
   RegisterView<ClassEditFormView, TClassEditForm>(host);
+  RegisterView<CompFormView, TCompForm>(host);
+  RegisterView<AddEditCompFormView, TAddEditCompForm>(host);
+  RegisterView<FindCompFormView, TfmFindComp>(host);
 }
 
 }  // namespace quenchel

@@ -6,4 +6,7 @@ set(QUENCHEL_APP_SETUP_SOURCES
   setup/class_grid_form_view.cpp
   setup/change_class_form_view.cpp
   setup/class_edit_form_view.cpp
+  setup/comp_form_view.cpp
+  setup/add_edit_comp_form_view.cpp
+  setup/find_comp_form_view.cpp
 )

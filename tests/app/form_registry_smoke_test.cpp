@@ -39,6 +39,7 @@
 #include "setup/change_class_form.h"
 #include "setup/class_edit_form.h"
 #include "setup/class_grid_form.h"
+#include "setup/comp_form.h"
 #include "setup/defaults_form.h"
 #include "setup/score_class_form.h"
 #include "setup/setup_fonts_form.h"
@@ -71,6 +72,9 @@ class FormRegistrySmokeTest : public QObject {
         [this] { return std::make_unique<TClassGridForm>(services_); },
         [this] { return std::make_unique<TClassEditForm>(services_); },
         [this] { return std::make_unique<TScoreClassForm>(services_); },
+        [this] { return std::make_unique<TCompForm>(services_, DefaultFileWriter()); },
+        [this] { return std::make_unique<TAddEditCompForm>(services_); },
+        [&c] { return std::make_unique<TfmFindComp>(c); },
         [this] { return std::make_unique<TActiveReportGridForm>(services_, DefaultFileWriter()); },
         [this, &c, &p] { return std::make_unique<TPrintPreviewForm>(c, print_, p.dialogs, p.printing); },
         [&c, &p] { return std::make_unique<TSchedSearchForm>(c, p.dialogs); },
