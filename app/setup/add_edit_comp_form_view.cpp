@@ -126,7 +126,10 @@ QWidget* AddEditCompFormView::BuildNamePage() {
   numberRow->addSpacing(20);
   numberRow->addWidget(autoNumbers_);
   numberRow->addStretch(1);
-  form->addRow(tr("&Number"), numberRow);
+  auto* numberLabel = new QLabel(tr("&Number"), page);
+  numberLabel->setObjectName(QStringLiteral("lblNumber"));
+  numberLabel->setBuddy(number_);
+  form->addRow(numberLabel, numberRow);
 
   firstName_ = AddEdit(page, QStringLiteral("FirstName"), TAddEditCompForm::kTextLength, &model_.FirstName);
   firstName_->setMinimumWidth(nameWidth);
@@ -144,7 +147,10 @@ QWidget* AddEditCompFormView::BuildNamePage() {
   teamRow->addWidget(team_);
   teamRow->addWidget(teamNameNeeded_);
   teamRow->addStretch(1);
-  form->addRow(tr("&Team"), teamRow);
+  auto* teamLabel = new QLabel(tr("&Team"), page);
+  teamLabel->setObjectName(QStringLiteral("lblTeam"));
+  teamLabel->setBuddy(team_);
+  form->addRow(teamLabel, teamRow);
   striker_ = AddCombo(page, QStringLiteral("StrikerCB"), &model_.StrikerCB);
   striker_->setMinimumWidth(nameWidth);
   form->addRow(tr("Default &Striker"), striker_);
@@ -207,6 +213,7 @@ bool AddEditCompFormView::eventFilter(QObject* watched, QEvent* event) {
     focusNextChild();
     return true;
   }
+  if (watched == classes_->viewport() && event->type() == QEvent::Resize) classes_->fitColumnWidthsToWholeTexts();
   if (watched == classes_->viewport() && event->type() == QEvent::MouseButtonRelease) {
     const QModelIndex cell = classes_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (cell.isValid() && cell.column() == 2) Toggle(cell.row());
@@ -278,7 +285,7 @@ void AddEditCompFormView::ShowModelState() {
   teamNameNeeded_->setVisible(model_.TeamNameNeeded);
   for (std::size_t line = 0; line < address_.size(); ++line) ShowText(*address_[line], model_.Address[line]);
   for (std::size_t line = 0; line < telephone_.size(); ++line) ShowText(*telephone_[line], model_.Telephone[line]);
-  classes_->fitColumnWidths();
+  classes_->fitColumnWidthsToWholeTexts();
   if (pages_->currentIndex() != model_.ActivePage()) {
     const QSignalBlocker quiet(pages_);
     pages_->setCurrentIndex(model_.ActivePage());

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "platform/text_codec.h"
+#include "print/grid_cell_style.h"
 #include "print/grid_view.h"
 #include "schedule/cached_text_measure.h"
 #include "setup/comp_form.h"
@@ -38,6 +39,23 @@ QCheckBox* DisplayBox(QWidget* parent, const char* name, std::string_view text) 
   box->setObjectName(QString::fromLatin1(name));
   return box;
 }
+
+// Bold text plus the cell painter's side insets, each distinct text measured once: the
+// fitted columns then show every heading and value whole.
+class WholeTextWidths final : public TextMeasure {
+ public:
+  explicit WholeTextWidths(const QFont& font) : bold_(Bold(font)) {}
+  int TextWidth(std::string_view text) const override {
+    return text.empty() ? 0 : bold_.TextWidth(text) + 2 * kGridTextSideInset;
+  }
+
+ private:
+  static QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
+  }
+  CachedTextMeasure bold_;
+};
 
 }  // namespace
 
@@ -138,14 +156,14 @@ CompFormView::CompFormView(TCompForm& model, QWidget* parent) : ModelDialog(pare
 
   const QFontMetrics metrics = fontMetrics();
   const QRect screen = (parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
-  resize(std::min(std::max(layout->sizeHint().width(), metrics.averageCharWidth() * 130), screen.width() - 16),
+  resize(std::min(std::max(layout->sizeHint().width(), metrics.averageCharWidth() * 160), screen.width() - 16),
          std::min(metrics.height() * 36, screen.height() * 9 / 10));
 }
 
 CompFormView::~CompFormView() = default;
 
 void CompFormView::Opening() {
-  measure_ = std::make_unique<CachedTextMeasure>(grid_->font());
+  measure_ = std::make_unique<WholeTextWidths>(grid_->font());
   Forward([this] { model_.FormActivate(); });
   grid_->setFocus();
 }
@@ -169,6 +187,10 @@ bool CompFormView::eventFilter(QObject* watched, QEvent* event) {
     });
     return true;
   }
+  if (watched == grid_->viewport() && event->type() == QEvent::Resize) {
+    FitColumns();
+    return false;
+  }
   if (watched == grid_->viewport() && event->type() == QEvent::MouseButtonPress) {
     const QModelIndex index = grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (index.isValid() && index.row() == 0)
@@ -180,9 +202,11 @@ bool CompFormView::eventFilter(QObject* watched, QEvent* event) {
   return ModelDialog::eventFilter(watched, event);
 }
 
-void CompFormView::resizeEvent(QResizeEvent* event) {
-  ModelDialog::resizeEvent(event);
-  if (measure_) Forward([] {});
+void CompFormView::FitColumns() {
+  if (!measure_) return;
+  model_.CompGrid().SetClientWidth(grid_->viewport()->width());
+  FitColumnWidths(model_.CompGrid(), *measure_);
+  grid_->refresh();
 }
 
 void CompFormView::PrepareModel() {
@@ -200,7 +224,7 @@ void CompFormView::ShowModelState() {
   classesEntered_->setChecked(display.classesEntered);
   shortClassNames_->setChecked(display.shortClassNames);
   status_->setText(FromCellText(model_.StatusText()));
-  if (measure_) FitColumnWidths(model_.CompGrid(), *measure_);
+  FitColumns();
   grid_->refresh();
   const int row = model_.SelectedRow();
   if (row >= 1) {

@@ -27,14 +27,15 @@ class CompFormView final : public ModelDialog {
   ~CompFormView() override;
 
  protected:
+  // The grid's viewport resized: the columns are fitted to the new width.
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Opening() override;
   void PrepareModel() override;
   void ShowModelState() override;
   void DisplayBoxClicked();
+  void FitColumns();
 
   TCompForm& model_;
   GridView* grid_ = nullptr;
