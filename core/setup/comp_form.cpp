@@ -23,11 +23,11 @@ namespace quenchel {
 
 namespace {
 
-// The path as the system will resolve it, for messages.
+// The file a written path names, links and relative parts resolved, for messages.
 std::string RealPath(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-  return error ? path : absolute.lexically_normal().string();
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+  return error ? path : real.string();
 }
 
 std::string FolderOf(const std::string& path) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "setup/comp_form.h"
 #include "setup/competitor_csv.h"
 #include "setup/find_comp_form.h"
+#include "print/print_context.h"
+#include "print/print_preview_form.h"
+#include "print/print_state.h"
+#include "print/recording_surface.h"
 #include "support/temp_folder.h"
 
 namespace quenchel {
@@ -453,7 +458,8 @@ TEST_F(CompetitorListTest, ExportListWritesTheShownGridWhereTheUserChoseAndRepor
   EXPECT_EQ(platform.files.Requests()[0].request.fileName, "Compnames.txt");
   EXPECT_EQ(platform.files.Requests()[0].request.initialFolder, folder.Path().string());
   EXPECT_EQ(ReadWholeFile(target), "502 ,\nBob ,\nBirch ,\n");
-  EXPECT_EQ(platform.dialogs.Messages(), Info("Export", "Exported to \"" + target + "\""));
+  EXPECT_EQ(platform.dialogs.Messages(),
+            Info("Export", "Exported to \"" + std::filesystem::canonical(target).string() + "\""));
 
   platform.dialogs.ClearMessages();
   const std::string missing = folder.File("no-such-folder/Compnames.txt");
@@ -479,7 +485,60 @@ TEST_F(CompetitorListTest, ExportCsvWritesEveryCompetitor) {
   list.ExportCsvClick();
   EXPECT_EQ(platform.files.Requests()[0].request.fileName, "Competitors.csv");
   EXPECT_EQ(ReadWholeFile(target), std::string(kCompetitorCsvHeading) + "\r\n501,Ann,Ash,,,,,,,,,,\r\n");
-  EXPECT_EQ(platform.dialogs.Messages(), Info("Export CSV", "Exported to \"" + target + "\""));
+  EXPECT_EQ(platform.dialogs.Messages(),
+            Info("Export CSV", "Exported to \"" + std::filesystem::canonical(target).string() + "\""));
+}
+
+// The list with the program's printing parts: printer, print dialog and preview.
+class CompetitorPrintTest : public testing::CompetitorFixture {
+ protected:
+  CompetitorPrintTest() {
+    services.printing = &printing;
+    AddClass(1, "Open");
+    AddCompetitor(501, "Ann", "Ash");
+    AddCompetitor(502, "Bob", "Birch");
+    print.PrintTitle = "Old title";
+    print.PrintTitleNote = "Old note";
+  }
+
+  PrintState print;
+  TPrintPreviewForm preview{competition, print, platform.dialogs, platform.printing};
+  RecordingSurface printer{4960, 7016, 600};
+  PrintContext context{competition, print, platform.dialogs, platform.printing, platform.clock, preview, printer};
+  ScriptedPrintDialog printDialog;
+  PrintServices printing{context, printDialog, preview};
+};
+
+TEST_F(CompetitorPrintTest, PreviewAndPrintShowTheFilteredGridUnderTheHeadingCompetitors) {
+  TCompForm list(services, DefaultFileWriter());
+  list.FormActivate();
+  list.tbFilter = "Bob";
+  list.tbFilterChange();
+  std::string captionWhileShown;
+  platform.forms.Then([&](Form& shown) {
+    captionWhileShown = static_cast<TPrintPreviewForm&>(shown).Caption;
+    RecordingSurface page(800, 1100, 96);
+    preview.FormShow(page);
+    EXPECT_TRUE(page.HasText("Competitors"));
+    EXPECT_TRUE(page.HasText("Birch"));
+    EXPECT_FALSE(page.HasText("Ash"));
+    EXPECT_FALSE(page.HasText("Old note"));
+    return ModalResult::Cancel;
+  });
+  list.PrintPreviewClick();
+  EXPECT_EQ(captionWhileShown, "Competitors");
+
+  printDialog.Confirm();
+  list.PrintClick();
+  EXPECT_TRUE(printer.HasText("Competitors"));
+  EXPECT_TRUE(printer.HasText("Birch"));
+  EXPECT_FALSE(printer.HasText("Ash"));
+  EXPECT_FALSE(print.PrintToPrinter);
+
+  platform.printing.installed = false;
+  list.PrinterSetupClick();
+  EXPECT_EQ(platform.dialogs.CountShown("No Printer", "Printer Not Installed"), 1);
+  EXPECT_EQ(platform.printing.setupShown, 0);
 }
 
 }  // namespace
