@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -12,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -81,10 +82,12 @@ CompFormView::CompFormView(TCompForm& model, QWidget* parent) : ModelDialog(pare
   filter_->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
   filterLabel->setBuddy(filter_);
   connect(filter_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    filterKey_ = true;
     Forward([this, text] {
       model_.tbFilter = ToCellText(text);
       model_.tbFilterChange();
     });
+    filterKey_ = false;
   });
   QPushButton* clear = Button(this, "Clear", TCompForm::kClearButton);
   connect(clear, &QPushButton::clicked, this, [this] { Forward([this] { model_.ClearClick(); }); });
@@ -204,6 +207,8 @@ bool CompFormView::eventFilter(QObject* watched, QEvent* event) {
 
 void CompFormView::FitColumns() {
   if (!measure_) return;
+  fittedRows_ = model_.CompGrid().RowCount();
+  fittedColumns_ = model_.CompGrid().ColCount();
   model_.CompGrid().SetClientWidth(grid_->viewport()->width());
   FitColumnWidths(model_.CompGrid(), *measure_);
   grid_->refresh();
@@ -224,8 +229,14 @@ void CompFormView::ShowModelState() {
   classesEntered_->setChecked(display.classesEntered);
   shortClassNames_->setChecked(display.shortClassNames);
   status_->setText(FromCellText(model_.StatusText()));
-  FitColumns();
+  const Grid& grid = model_.CompGrid();
+  // The refilled list keeps its top row in view (after a delete, say).
+  const int top = grid_->verticalScrollBar()->value();
+  // A key in the filter only leaves out rows of those the columns were fitted to, so the
+  // widths still hold and stay put while typing.
+  if (!filterKey_ || grid.RowCount() > fittedRows_ || grid.ColCount() != fittedColumns_) FitColumns();
   grid_->refresh();
+  grid_->verticalScrollBar()->setValue(top);
   const int row = model_.SelectedRow();
   if (row >= 1) {
     grid_->setCurrentIndex(grid_->model()->index(row, 0));

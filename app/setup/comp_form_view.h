@@ -47,6 +47,11 @@ class CompFormView final : public ModelDialog {
   QLabel* status_ = nullptr;
   // Each distinct text measured once: a refill of many rows repeats most texts.
   std::unique_ptr<TextMeasure> measure_;
+  // The grid's size when its columns were last fitted, and whether the event being shown
+  // is a key in the filter.
+  int fittedRows_ = 0;
+  int fittedColumns_ = 0;
+  bool filterKey_ = false;
 };
 
 }  // namespace quenchel
