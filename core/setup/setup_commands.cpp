@@ -11,6 +11,7 @@
 #include "setup/print_font.h"
 #include "setup/score_class_form.h"
 #include "setup/setup_fonts_form.h"
+#include "setup/team_grid_form.h"
 #include "store/competition.h"
 
 namespace quenchel {
@@ -52,6 +53,11 @@ void ChoosePrintFontCommand(const FormServices& services) {
   ChangingSettings(services.competition, [&] { ChoosePrintFont(services.competition, services.platform.fonts); });
 }
 
+void ShowTeamList(const FormServices& services) {
+  TTeamForm form(services);
+  services.platform.forms.ShowModal(form);
+}
+
 void ShowListInspection(const FormServices& services) {
   TScoreClassForm form(services);
   form.FormActivate();
@@ -79,6 +85,7 @@ void RegisterSetupCommands(CommandTable& commands, FormServices& services) {
       Command::Competitors,
       [&] { return !competition.ClassList.Empty() || Refuse(dialogs, "Advice!", "You must first create a Class"); },
       [&services] { ShowCompetitorList(services); });
+  commands.Register(Command::Teams, [&services] { ShowTeamList(services); });
   commands.Register(Command::Defaults, [&services] { ShowDefaults(services); });
   commands.Register(Command::Fonts, [&services] { ChoosePrintFontCommand(services); });
   commands.Register(Command::TestClassPointers, [&services] { ShowListInspection(services); });

@@ -1,4 +1,4 @@
-# Classes, the class list, competitors, defaults and fonts, the list inspection view.
+# Classes, the class list, competitors, teams and strikers, defaults and fonts, the list inspection view.
 set(QUENCHEL_CORE_SETUP_SOURCES
   setup/add_edit_comp_form.cpp
   setup/change_class_form.cpp
@@ -22,4 +22,7 @@ set(QUENCHEL_CORE_SETUP_SOURCES
   setup/score_class_form.cpp
   setup/setup_fonts_form.cpp
   setup/setup_commands.cpp
+  setup/striker_base.cpp
+  setup/team_grid_form.cpp
+  setup/team_records.cpp
 )

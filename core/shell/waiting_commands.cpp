@@ -46,7 +46,7 @@ void RegisterWaitingCommands(CommandTable& commands, const FormServices& service
     if (c.state.UnsavedData) dialogs.ShowInfo("Warning", "You have unsaved data - You must save before continuing");
     return true;
   });
-  for (const Command command : {Command::SetupWizard, Command::Teams, Command::ExtendedUtilities})
+  for (const Command command : {Command::SetupWizard, Command::ExtendedUtilities})
     waiting(command, nullptr);
 }
 

@@ -644,8 +644,15 @@ TEST_F(MainFormTest, AboutAndWelcomeOpenTheirForms) {
 }
 
 TEST_F(MainFormTest, CommandsWithoutTheirWindowYetSaySoByName) {
+  form.Run(Command::SetupWizard);
+  EXPECT_EQ(Only(), (Shown{Kind::Information, "Not available yet", "Set up Wizard"}));
+}
+
+TEST_F(MainFormTest, TeamsOpensTheTeamListWithoutAGuard) {
+  platform.forms.Then([](Form&) { return ModalResult::Cancel; });
   form.Run(Command::Teams);
-  EXPECT_EQ(Only(), (Shown{Kind::Information, "Not available yet", "Teams"}));
+  EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TTeamForm"}));
+  EXPECT_TRUE(Messages().empty());
 }
 
 // --- closing ----------------------------------------------------------------------------------
