@@ -14,6 +14,7 @@
 #include "commands/schedule_commands.h"
 #include "commands/competitors_command.h"
 #include "commands/search_command.h"
+#include "commands/teams_command.h"
 #include "exit_status.h"
 #include "platform/clock.h"
 
@@ -67,8 +68,8 @@ int RunConvert(const CommandArguments& args, std::ostream& /*out*/, std::ostream
   return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err, clock);
 }
 
-const std::array<CliCommand, 8>& OwnCommands() {
-  static const std::array<CliCommand, 8> commands = {{
+const std::array<CliCommand, 9>& OwnCommands() {
+  static const std::array<CliCommand, 9> commands = {{
       {"lists", "print the settings and every record list of a competition file", kListsUsage, {"--old"}, {}, 1,
        RunLists},
       {"convert", "read a competition file and write it out again", kConvertUsage, {"--old", "--upgrade"}, {}, 2,
@@ -79,6 +80,7 @@ const std::array<CliCommand, 8>& OwnCommands() {
       AllocateCliCommand(),
       SearchCliCommand(),
       CompetitorsCliCommand(),
+      TeamsCliCommand(),
   }};
   return commands;
 }
