@@ -5,56 +5,19 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
 #include "platform/text_codec.h"
-#include "print/grid_cell_delegate.h"
-#include "print/grid_cell_style.h"
 #include "print/grid_table_model.h"
 #include "print/grid_view.h"
+#include "print/selected_row_delegate.h"
 #include "setup/class_grid_form.h"
 #include "shell/dialog_parts.h"
 
 namespace quenchel {
-
-namespace {
-
-// The common cell painter, except that the selected row is drawn highlighted: a grid of
-// one column has no heading cell to keep a marked row in.
-class SelectedRowDelegate final : public QStyledItemDelegate {
- public:
-  SelectedRowDelegate(const GridCellDelegate& cells, QObject* parent) : QStyledItemDelegate(parent), cells_(cells) {}
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    if (!(option.state & QStyle::State_Selected) || index.row() == 0) {
-      cells_.paint(painter, option, index);
-      return;
-    }
-    // Where the common painter would put the text, so that the row does not shift.
-    const auto* model = qobject_cast<const GridTableModel*>(index.model());
-    const QRect cell = option.rect;
-    const CellStyle style = DrawGridCellStyle(model->grid(), index.column(), index.row(),
-                                              Rect{cell.x(), cell.y(), cell.width(), cell.height()}, false, 0, 0, 0);
-    painter->save();
-    painter->fillRect(cell, GridCellDelegate::colourOf(option.palette, CellColourRole::Highlight));
-    painter->setFont(cells_.gridFont());
-    painter->setPen(GridCellDelegate::colourOf(option.palette, CellColourRole::HighlightText));
-    painter->drawText(QRect(style.textRect.left, style.textRect.top, style.textRect.width, style.textRect.height),
-                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
-    painter->restore();
-  }
-
- private:
-  const GridCellDelegate& cells_;
-};
-
-}  // namespace
 
 ClassGridFormView::ClassGridFormView(TClassGridForm& model, QWidget* parent)
     : ModelDialog(parent), model_(model) {

@@ -15,6 +15,12 @@
 #include "setup/score_class_form_view.h"
 #include "setup/setup_fonts_form.h"
 #include "setup/setup_fonts_form_view.h"
+#include "setup/edit_team_form.h"
+#include "setup/edit_team_form_view.h"
+#include "setup/striker_base.h"
+#include "setup/striker_base_view.h"
+#include "setup/team_grid_form.h"
+#include "setup/team_grid_form_view.h"
 #include "shell/register_view.h"
 
 namespace quenchel {
@@ -29,6 +35,9 @@ void RegisterSetupViews(QtFormHost& host) {
   RegisterView<CompFormView, TCompForm>(host);
   RegisterView<AddEditCompFormView, TAddEditCompForm>(host);
   RegisterView<FindCompFormView, TfmFindComp>(host);
+  RegisterView<TeamGridFormView, TTeamForm>(host);
+  RegisterView<EditTeamFormView, TEditTeamForm>(host);
+  RegisterView<StrikerBaseView, TStrikerBase>(host);
 }
 
 }  // namespace quenchel

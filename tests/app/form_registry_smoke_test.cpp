@@ -43,6 +43,9 @@
 #include "setup/defaults_form.h"
 #include "setup/score_class_form.h"
 #include "setup/setup_fonts_form.h"
+#include "setup/edit_team_form.h"
+#include "setup/striker_base.h"
+#include "setup/team_grid_form.h"
 #include "shell/about_form.h"
 #include "shell/splash_form.h"
 #include "store/competition.h"
@@ -75,6 +78,9 @@ class FormRegistrySmokeTest : public QObject {
         [this] { return std::make_unique<TCompForm>(services_, DefaultFileWriter()); },
         [this] { return std::make_unique<TAddEditCompForm>(services_); },
         [&c] { return std::make_unique<TfmFindComp>(c); },
+        [this] { return std::make_unique<TTeamForm>(services_); },
+        [] { return std::make_unique<TEditTeamForm>(); },
+        [&c] { return std::make_unique<TStrikerBase>(c); },
         [this] { return std::make_unique<TActiveReportGridForm>(services_, DefaultFileWriter()); },
         [this, &c, &p] { return std::make_unique<TPrintPreviewForm>(c, print_, p.dialogs, p.printing); },
         [&c, &p] { return std::make_unique<TSchedSearchForm>(c, p.dialogs); },
