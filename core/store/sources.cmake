@@ -4,6 +4,8 @@ set(QUENCHEL_CORE_STORE_SOURCES
   store/cell_text.cpp
   store/colour_tables.cpp
   store/competition.cpp
+  store/cp1252.cpp
+  store/csv_text.cpp
   store/date_values.cpp
   store/dslist.cpp
   store/grid.cpp
