@@ -6,11 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace quenchel {
+#include "store/cp1252.h"  // Cp1252ToUtf8, for the pages' text
 
-// Windows-1252 bytes as UTF-8. The five bytes the code page leaves unassigned (0x81,
-// 0x8D, 0x8F, 0x90, 0x9D) keep their Latin-1 meaning, so no byte is lost.
-std::string Cp1252ToUtf8(std::string_view text);
+namespace quenchel {
 
 // "&", "<", ">" and '"' as character entities; every other byte unchanged.
 std::string EscapeHtml(std::string_view text);
