@@ -9,6 +9,7 @@
 #include "cli_command.h"
 #include "command_line.h"
 #include "commands/convert_command.h"
+#include "commands/import_command.h"
 #include "commands/lists_command.h"
 #include "commands/report_command.h"
 #include "commands/schedule_commands.h"
@@ -68,8 +69,8 @@ int RunConvert(const CommandArguments& args, std::ostream& /*out*/, std::ostream
   return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err, clock);
 }
 
-const std::array<CliCommand, 9>& OwnCommands() {
-  static const std::array<CliCommand, 9> commands = {{
+const std::array<CliCommand, 10>& OwnCommands() {
+  static const std::array<CliCommand, 10> commands = {{
       {"lists", "print the settings and every record list of a competition file", kListsUsage, {"--old"}, {}, 1,
        RunLists},
       {"convert", "read a competition file and write it out again", kConvertUsage, {"--old", "--upgrade"}, {}, 2,
@@ -81,6 +82,7 @@ const std::array<CliCommand, 9>& OwnCommands() {
       SearchCliCommand(),
       CompetitorsCliCommand(),
       TeamsCliCommand(),
+      ImportCompetitorsCliCommand(),
   }};
   return commands;
 }
