@@ -17,6 +17,8 @@
 #include "setup/setup_fonts_form_view.h"
 #include "setup/edit_team_form.h"
 #include "setup/edit_team_form_view.h"
+#include "setup/import_competitors_form.h"
+#include "setup/import_competitors_form_view.h"
 #include "setup/striker_base.h"
 #include "setup/striker_base_view.h"
 #include "setup/team_grid_form.h"
@@ -38,6 +40,7 @@ void RegisterSetupViews(QtFormHost& host) {
   RegisterView<TeamGridFormView, TTeamForm>(host);
   RegisterView<EditTeamFormView, TEditTeamForm>(host);
   RegisterView<StrikerBaseView, TStrikerBase>(host);
+  RegisterView<ImportCompetitorsFormView, TImportCompetitorsForm>(host);
 }
 
 }  // namespace quenchel

@@ -10,6 +10,7 @@ set(QUENCHEL_APP_SETUP_SOURCES
   setup/add_edit_comp_form_view.cpp
   setup/find_comp_form_view.cpp
   setup/edit_team_form_view.cpp
+  setup/import_competitors_form_view.cpp
   setup/striker_base_view.cpp
   setup/team_grid_form_view.cpp
 )

@@ -4,7 +4,7 @@
 namespace quenchel {
 
 enum class Command {
-  Open, New, Save, SaveAs, RestoreAutoBackup, Fonts, SetupPrinter, Exit,
+  Open, New, Save, SaveAs, ImportCompetitors, RestoreAutoBackup, Fonts, SetupPrinter, Exit,
   ChangeActiveClass, Scores, Schedule, Labels, JudgesScoringSheet,
   Reports, ActiveReport, ChangeActiveReport, BatchPrintReports,
   SetupWizard, NameOfCompetition, Classes, Competitors, Teams, Defaults,

@@ -110,7 +110,9 @@ class ImportReader {
     CheckNames(rows);
     CheckStrikers(rows);
     std::stable_sort(result_.problems.begin(), result_.problems.end(),
-                     [](const ImportProblem& a, const ImportProblem& b) { return a.row < b.row; });
+                     [](const ImportProblem& a, const ImportProblem& b) {
+                       return a.row != b.row ? a.row < b.row : a.column < b.column;
+                     });
     for (Row& row : rows) result_.competitors.push_back(std::move(row.competitor));
     if (result_.competitors.empty() && result_.problems.empty())
       Problem(1, ImportColumn::Number, "row 1: the file holds no competitors below its heading");
@@ -181,13 +183,15 @@ class ImportReader {
   }
 
   // The field's text as it will be stored, or none when it holds a character the
-  // competition file cannot (then the problem is noted).
-  std::optional<std::string> CellText(std::string_view field, int row, ImportColumn column) {
+  // competition file cannot: then the problem is noted and `shown` gets the text with '?'
+  // for each such character.
+  std::optional<std::string> CellText(std::string_view field, int row, ImportColumn column, std::string& shown) {
     const std::string text = LineBreaksAsBlanks(Trimmed(field));
     if (!utf8_) return text;
     Cp1252Conversion converted = Utf8ToCp1252(text);
     if (converted.Fits()) return std::move(converted.text);
     Problem(row, column, Quoted(text), "has a character the competition file cannot hold");
+    shown = std::move(converted.text);
     return std::nullopt;
   }
 
@@ -209,9 +213,15 @@ class ImportReader {
       }
       if (!columnAt_[i]) continue;
       const ImportColumn column = *columnAt_[i];
-      std::optional<std::string> text = CellText(record[i], rowNumber, column);
+      std::string shown;
+      std::optional<std::string> text = CellText(record[i], rowNumber, column, shown);
       refused[static_cast<std::size_t>(column)] = !text;
-      if (!text) continue;
+      if (!text) {
+        // Never stored (the file is refused), but the preview shows what the field holds.
+        if (column != ImportColumn::Number && column != ImportColumn::Classes)
+          competitor.cells[static_cast<std::size_t>(column)] = std::move(shown);
+        continue;
+      }
       if (column == ImportColumn::Classes) {
         classesText = std::move(*text);
         continue;

@@ -47,7 +47,7 @@ struct ImportProblem {
 struct CompetitorImport {
   std::vector<ImportedCompetitor> competitors;  // in the file's order
   std::vector<std::string> newTeams;            // in order of first use (Windows-1252)
-  std::vector<ImportProblem> problems;          // in the file's order
+  std::vector<ImportProblem> problems;          // by row, then in the order of the columns
   bool Importable() const noexcept { return problems.empty() && !competitors.empty(); }
 };
 

@@ -8,6 +8,7 @@
 #include "setup/comp_form.h"
 #include "setup/defaults_form.h"
 #include "setup/missing_team_name.h"
+#include "setup/import_competitors_form.h"
 #include "setup/print_font.h"
 #include "setup/score_class_form.h"
 #include "setup/setup_fonts_form.h"
@@ -85,6 +86,11 @@ void RegisterSetupCommands(CommandTable& commands, FormServices& services) {
       Command::Competitors,
       [&] { return !competition.ClassList.Empty() || Refuse(dialogs, "Advice!", "You must first create a Class"); },
       [&services] { ShowCompetitorList(services); });
+  // Importing makes entries in classes, so it needs a class as the competitor list does.
+  commands.Register(
+      Command::ImportCompetitors,
+      [&] { return !competition.ClassList.Empty() || Refuse(dialogs, "Advice!", "You must first create a Class"); },
+      [&services] { ImportCompetitorsCommand(services); });
   commands.Register(Command::Teams, [&services] { ShowTeamList(services); });
   commands.Register(Command::Defaults, [&services] { ShowDefaults(services); });
   commands.Register(Command::Fonts, [&services] { ChoosePrintFontCommand(services); });

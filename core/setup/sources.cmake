@@ -16,6 +16,7 @@ set(QUENCHEL_CORE_SETUP_SOURCES
   setup/competitor_grid.cpp
   setup/competitor_lookup.cpp
   setup/competitor_import.cpp
+  setup/import_competitors_form.cpp
   setup/defaults_form.cpp
   setup/find_comp_form.cpp
   setup/missing_team_name.cpp

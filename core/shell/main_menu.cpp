@@ -10,6 +10,7 @@ const std::vector<MenuItem>& MainMenuItems() {
       {"&File", "&New", Command::New, false, false, "Ctrl+N"},
       {"&File", "&Save", Command::Save, false, false, "Ctrl+S"},
       {"&File", "Save As..", Command::SaveAs, false, false, "Ctrl+Shift+S"},
+      {"&File", "Import Competitors...", Command::ImportCompetitors},
       {"&File", "Restore Auto Backup File", Command::RestoreAutoBackup},
       {"&File", "Fonts", Command::Fonts},
       {"&File", "Setup Printer", Command::SetupPrinter},

@@ -105,12 +105,14 @@ Cp1252Conversion Utf8ToCp1252(std::string_view utf8) {
     const std::size_t length = DecodeUtf8(utf8, at, c);
     if (length == 0) {
       if (result.unfit.empty()) result.unfit = utf8.substr(at, 1);
+      result.text.push_back('?');
       ++at;
       continue;
     }
     const int byte = Cp1252Byte(c);
     if (byte < 0) {
       if (result.unfit.empty()) result.unfit = utf8.substr(at, length);
+      result.text.push_back('?');
     } else {
       result.text.push_back(static_cast<char>(byte));
     }

@@ -17,7 +17,7 @@ bool IsValidUtf8(std::string_view bytes) noexcept;
 std::string Cp1252ToUtf8(std::string_view text);
 
 struct Cp1252Conversion {
-  std::string text;   // what fits; the character that does not is left out
+  std::string text;   // the converted text, with '?' for each character that does not fit
   std::string unfit;  // the first character without a Windows-1252 byte, in UTF-8; empty when all fit
   bool Fits() const noexcept { return unfit.empty(); }
 };

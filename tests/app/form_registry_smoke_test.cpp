@@ -44,6 +44,7 @@
 #include "setup/score_class_form.h"
 #include "setup/setup_fonts_form.h"
 #include "setup/edit_team_form.h"
+#include "setup/import_competitors_form.h"
 #include "setup/striker_base.h"
 #include "setup/team_grid_form.h"
 #include "shell/about_form.h"
@@ -81,6 +82,10 @@ class FormRegistrySmokeTest : public QObject {
         [this] { return std::make_unique<TTeamForm>(services_); },
         [] { return std::make_unique<TEditTeamForm>(); },
         [&c] { return std::make_unique<TStrikerBase>(c); },
+        [&c] {
+          return std::make_unique<TImportCompetitorsForm>(
+              ReadCompetitorImport(c, "Number,First name,Last name,Classes\n,Bob,Jones,1\n"));
+        },
         [this] { return std::make_unique<TActiveReportGridForm>(services_, DefaultFileWriter()); },
         [this, &c, &p] { return std::make_unique<TPrintPreviewForm>(c, print_, p.dialogs, p.printing); },
         [&c, &p] { return std::make_unique<TSchedSearchForm>(c, p.dialogs); },

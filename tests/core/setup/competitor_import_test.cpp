@@ -67,6 +67,7 @@ TEST(Cp1252Test, ConvertsBothWaysAndNamesTheFirstCharacterThatDoesNotFit) {
   EXPECT_EQ(fits.text, "Caf\xE9 \x80 \x9C");
   const Cp1252Conversion unfit = Utf8ToCp1252("Dvořák Łódź");
   EXPECT_EQ(unfit.unfit, "ř");
+  EXPECT_EQ(unfit.text, "Dvo?\xE1k ?\xF3" "d?");
   EXPECT_FALSE(Utf8ToCp1252("a\xFF").Fits());
   EXPECT_TRUE(IsValidUtf8("Dvořák"));
   EXPECT_FALSE(IsValidUtf8("Caf\xE9"));
