@@ -111,7 +111,8 @@ TEST(PrintListsUsageTest, CommandLineErrorsExitTwo) {
 
 TEST(PrintListsUsageTest, HelpNamesTheCommand) {
   const CliRun tool = RunTool({"--help"});
-  EXPECT_TRUE(Contains(tool.out, "  print-lists  print one record list of a competition file to a PDF file\n"));
+  // The summaries stand aligned after the longest command name, "import-competitors".
+  EXPECT_TRUE(Contains(tool.out, "  print-lists         print one record list of a competition file to a PDF file\n"));
   const CliRun command = RunTool({"print-lists", "--help"});
   EXPECT_EQ(command.status, 0);
   EXPECT_EQ(command.out.rfind("Usage: quenchel-cli print-lists [--old] [--list NAME] FILE --pdf OUT\n", 0), 0u);
