@@ -1,6 +1,7 @@
 #include "setup/import_competitors_form.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <unordered_map>
 
@@ -53,8 +54,13 @@ bool TImportCompetitorsForm::CellHasProblem(int column, int row) const noexcept 
 
 void ImportCompetitorsCommand(const FormServices& services) {
   Platform platform = services.platform;
+  // CSV files are usually kept beside the competition they belong to.
+  const std::string& current = services.competition.state.CurrentFileName;
+  std::error_code ignored;
+  const std::string folder =
+      current.empty() ? std::string() : std::filesystem::absolute(current, ignored).parent_path().string();
   const std::optional<std::string> path =
-      platform.files.OpenFile({"Import Competitors", std::string(kCsvFilter), "csv", "", ""});
+      platform.files.OpenFile({"Import Competitors", std::string(kCsvFilter), "csv", folder, ""});
   if (!path) return;
   std::string reason;
   const std::optional<std::string> csv = ReadWholeFile(*path, &reason);

@@ -106,6 +106,17 @@ class TeamViewsTest : public QObject {
     QCOMPARE(rig.competition.TeamList.Count(), 3);
   }
 
+  void escapeOnTheGridClosesTheList() {
+    Rig rig;
+    TeamGridFormView view(rig.teams);
+    WhenOpen<TeamGridFormView>([&](TeamGridFormView& shown) {
+      shown.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&shown));
+      QTest::keyClick(shown.findChild<GridView*>(QStringLiteral("TeamGrid")), Qt::Key_Escape);
+    });
+    QCOMPARE(view.Run(), ModalResult::Cancel);
+  }
+
   void thePromptOffersOkOnlyForANameAndEnterConfirms() {
     TEditTeamForm prompt;
     EditTeamFormView view(prompt);

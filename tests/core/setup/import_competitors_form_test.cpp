@@ -69,9 +69,11 @@ TEST_F(ImportCompetitorsFormTest, WithoutAClassTheCommandRefusesAsTheCompetitorL
 TEST_F(ImportCompetitorsFormTest, APreviewWithoutProblemsImportsAndTellsHowMany) {
   ChooseCsv("First,Last,Team,Classes\nBob,Jones,Forge,OP\n");
   PressImport();
+  competition.state.CurrentFileName = "/shows/spring/show.FCR";
   commands.Run(Command::ImportCompetitors);
   ASSERT_EQ(platform.files.Requests().size(), 1U);
   EXPECT_EQ(platform.files.Requests()[0].kind, "open");
+  EXPECT_EQ(platform.files.Requests()[0].request.initialFolder, "/shows/spring");
   EXPECT_TRUE(importOffered);
   EXPECT_EQ(grid.Cell(0, 0), "Row");
   EXPECT_EQ(grid.Cell(13, 0), "Classes");
