@@ -1,6 +1,7 @@
 #pragma once
 // The main window's commands whose windows belong to the competition's set-up: the
-// classes, the active class, defaults, fonts and the list inspection view.
+// classes, the active class, teams, the competitor import, defaults, fonts and the list
+// inspection view.
 
 namespace quenchel {
 
