@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "reports/web_text.h"
 #include "scoring/score_records.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
+#include "store/cp1252.h"
 
 namespace quenchel {
 

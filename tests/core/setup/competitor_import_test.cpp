@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "file/competition_file.h"
+#include "setup/competitor_csv.h"
 #include "setup/competitor_import.h"
 #include "setup/team_records.h"
 #include "store/competition.h"
@@ -202,6 +203,53 @@ TEST_F(CompetitorImportTest, StrikersMayBeCompetitorsOfTheSameFileAndProblemsKno
   ASSERT_EQ(import.problems.size(), 1U);
   EXPECT_EQ(import.problems[0].row, 3);
   EXPECT_EQ(import.problems[0].column, ImportColumn::Classes);
+}
+
+}  // namespace
+}  // namespace quenchel
+
+namespace quenchel {
+namespace {
+
+// What the competitor list exports as CSV, imported into an empty competition with the same
+// classes, gives the same competitors, teams and entries: texts with separators, quotes and
+// Windows-1252 letters included.
+TEST(CompetitorCsvRoundTripTest, ImportingTheExportGivesTheSameCompetitorsAndEntries) {
+  const auto addClasses = [](Competition& c) {
+    c.ClassList.AddSorted(MakeRecord({"1", "Open", "2", "2", "2", "2", "Y", "00:50", "00:15", "", "OP"}));
+    c.ClassList.AddSorted(MakeRecord({"2", "Apprentice", "2", "2", "2", "2", "Y", "00:50", "00:15", "", "AP"}));
+  };
+  Competition source;
+  addClasses(source);
+  source.TeamList.AddSorted(NewTeamRecord("Anvil, North"));
+  source.CompetitorList.AddSorted(MakeRecord({"501", "Ann", "Smith", "Anvil, North", "", "1 \"Forge\" Row", "Dale",
+                                              "", "", "", "0123 456", ""}));
+  source.CompetitorList.AddSorted(MakeRecord({"502", "Ren\xE9", "O'Neil", "", "Ann Smith", "", "", "", "", "Cork",
+                                              "", "+44 1"}));
+  source.CompetitorList.AddSorted(MakeRecord({"507", "Bo", "Ng"}));
+  for (const auto& [competitor, classNo] : {std::pair{"501", "1"}, {"501", "2"}, {"502", "2"}})
+    source.ScoreList.AddSorted(MakeRecord({competitor, classNo, "", "", "", "", "", "", "", "", "", "", "", "", "",
+                                           "", "", "", "", "Entered"}));
+
+  Competition target;
+  addClasses(target);
+  const CompetitorImport import = ReadCompetitorImport(target, CompetitorCsv(source));
+  ASSERT_TRUE(import.problems.empty()) << import.problems.front().message;
+  ASSERT_TRUE(ApplyCompetitorImport(target, import));
+
+  const auto cells = [](const DSList& list, int count) {
+    std::vector<std::vector<std::string>> rows;
+    for (const DSNode& record : list) {
+      std::vector<std::string> row;
+      for (int cell = 0; cell < count; ++cell) row.emplace_back(record.Cell(cell));
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  EXPECT_EQ(cells(target.CompetitorList, 12), cells(source.CompetitorList, 12));
+  EXPECT_EQ(cells(target.TeamList, 1), cells(source.TeamList, 1));
+  EXPECT_EQ(cells(target.ScoreList, 2), cells(source.ScoreList, 2));
+  EXPECT_EQ(target.ScheduleList.Count(), 3) << "every entry has its schedule record";
 }
 
 }  // namespace
