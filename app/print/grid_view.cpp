@@ -13,6 +13,7 @@
 #include "print/font_text_measure.h"
 #include "print/grid_cell_delegate.h"
 #include "print/grid_cell_style.h"
+#include "print/whole_text_measure.h"
 #include "print/grid_table_model.h"
 #include "store/grid.h"
 #include "store/grid_utils.h"
@@ -50,26 +51,6 @@ void GridView::fitColumnWidths() {
   FitColumnWidths(grid_, FontTextMeasure(font()));
   refresh();
 }
-
-namespace {
-
-// Bold text plus the painter's side insets on both sides.
-class WholeTextMeasure final : public TextMeasure {
- public:
-  explicit WholeTextMeasure(const QFont& font) : bold_(Bold(font)) {}
-  int TextWidth(std::string_view text) const override {
-    return text.empty() ? 0 : bold_.TextWidth(text) + 2 * kGridTextSideInset;
-  }
-
- private:
-  static QFont Bold(QFont font) {
-    font.setBold(true);
-    return font;
-  }
-  FontTextMeasure bold_;
-};
-
-}  // namespace
 
 void GridView::fitColumnWidthsToWholeTexts() {
   grid_.SetClientWidth(viewport()->width());

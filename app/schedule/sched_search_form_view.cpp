@@ -13,7 +13,7 @@
 
 #include "platform/text_codec.h"
 #include "print/grid_view.h"
-#include "schedule/cached_text_measure.h"
+#include "print/cached_text_measure.h"
 #include "schedule/sched_search_form.h"
 #include "store/grid_utils.h"
 

@@ -1,6 +1,5 @@
 # The views of the schedule windows, relative to app/.
 set(QUENCHEL_APP_SCHEDULE_SOURCES
-  schedule/cached_text_measure.cpp
   schedule/sched_search_form_view.cpp
   schedule/foot_form_view.cpp
   schedule/schedule_views.cpp

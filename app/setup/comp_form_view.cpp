@@ -20,7 +20,7 @@
 #include "platform/text_codec.h"
 #include "print/grid_cell_style.h"
 #include "print/grid_view.h"
-#include "schedule/cached_text_measure.h"
+#include "print/whole_text_measure.h"
 #include "setup/comp_form.h"
 #include "store/grid_utils.h"
 
@@ -40,23 +40,6 @@ QCheckBox* DisplayBox(QWidget* parent, const char* name, std::string_view text) 
   box->setObjectName(QString::fromLatin1(name));
   return box;
 }
-
-// Bold text plus the cell painter's side insets, each distinct text measured once: the
-// fitted columns then show every heading and value whole.
-class WholeTextWidths final : public TextMeasure {
- public:
-  explicit WholeTextWidths(const QFont& font) : bold_(Bold(font)) {}
-  int TextWidth(std::string_view text) const override {
-    return text.empty() ? 0 : bold_.TextWidth(text) + 2 * kGridTextSideInset;
-  }
-
- private:
-  static QFont Bold(QFont font) {
-    font.setBold(true);
-    return font;
-  }
-  CachedTextMeasure bold_;
-};
 
 }  // namespace
 
@@ -166,7 +149,7 @@ CompFormView::CompFormView(TCompForm& model, QWidget* parent) : ModelDialog(pare
 CompFormView::~CompFormView() = default;
 
 void CompFormView::Opening() {
-  measure_ = std::make_unique<WholeTextWidths>(grid_->font());
+  measure_ = std::make_unique<WholeTextMeasure>(grid_->font());
   Forward([this] { model_.FormActivate(); });
   grid_->setFocus();
 }

@@ -1,4 +1,4 @@
-#include "schedule/cached_text_measure.h"
+#include "print/cached_text_measure.h"
 
 namespace quenchel {
 
