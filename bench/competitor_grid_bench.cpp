@@ -19,21 +19,13 @@
 #include "store/competition.h"
 #include "store/grid.h"
 #include "support/literal_competitor_grid.h"
+#include "paired_timing.h"
 #include "synthetic_competition.h"
 
 namespace quenchel {
 namespace {
 
 constexpr int kCompetitors = 20000;
-
-const Competition& Shared() {
-  static const Competition& competition = []() -> const Competition& {
-    static Competition made;
-    FillSyntheticCompetition(made, SyntheticShape{kCompetitors, 10, 4, 8, 8, 5});
-    return made;
-  }();
-  return competition;
-}
 
 CompetitorDisplay DisplayOf(std::int64_t which) {
   return which == 0 ? CompetitorDisplay{} : CompetitorDisplay{true, true, true, false};
@@ -44,14 +36,14 @@ std::string FilterOf(std::int64_t which) {
     case 0: return "";
     case 1: return "a";
     default: {
-      const DSNode* competitor = Shared().CompetitorList.FindKey(std::to_string(500 + kCompetitors / 2));
+      const DSNode* competitor = SharedBigShow().CompetitorList.FindKey(std::to_string(500 + kCompetitors / 2));
       return competitor == nullptr ? "nobody" : std::string(competitor->Cell(1)) + " " + std::string(competitor->Cell(2));
     }
   }
 }
 
 void BM_CompetitorRefill(benchmark::State& state) {
-  const CompetitorListing listing(Shared(), DisplayOf(state.range(0)));
+  const CompetitorListing listing(SharedBigShow(), DisplayOf(state.range(0)));
   const std::string filter = FilterOf(state.range(1));
   Grid grid;
   for (auto _ : state) {
@@ -62,16 +54,7 @@ void BM_CompetitorRefill(benchmark::State& state) {
   state.counters["columns"] = grid.ColCount();
 }
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using Clock = BenchClock;
 
 bool SameGrid(const Grid& a, const Grid& b) {
   if (a.RowCount() != b.RowCount() || a.ColCount() != b.ColCount()) return false;
@@ -82,7 +65,7 @@ bool SameGrid(const Grid& a, const Grid& b) {
 }
 
 void BM_CompetitorRefillVsLiteral(benchmark::State& state) {
-  const Competition& competition = Shared();
+  const Competition& competition = SharedBigShow();
   const CompetitorDisplay display = DisplayOf(state.range(0));
   const std::string filter = FilterOf(state.range(1));
   Clock::time_point start = Clock::now();

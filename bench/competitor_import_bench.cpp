@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "setup/competitor_import.h"
+#include "paired_timing.h"
 #include "store/competition.h"
 
 namespace quenchel {
@@ -60,16 +61,7 @@ std::size_t GetlineFields(const std::string& text) {
   return fields;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using Clock = BenchClock;
 
 void BM_ReadImport(benchmark::State& state) {
   Competition competition;

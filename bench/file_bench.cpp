@@ -32,6 +32,7 @@
 #include "file/competition_file.h"
 #include "platform/scripted_dialogs.h"
 #include "store/competition.h"
+#include "paired_timing.h"
 #include "synthetic_competition.h"
 
 namespace quenchel {
@@ -161,18 +162,7 @@ void BM_LoadScoreRecords(benchmark::State& state) {
 
 // --- against the disk's pace -------------------------------------------------------------
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using Clock = BenchClock;
 
 // A folder of its own for the files of one benchmark, removed afterwards.
 class BenchFolder {

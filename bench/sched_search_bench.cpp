@@ -19,21 +19,13 @@
 #include "store/competition.h"
 #include "store/grid.h"
 #include "support/literal_sched_search.h"
+#include "paired_timing.h"
 #include "synthetic_competition.h"
 
 namespace quenchel {
 namespace {
 
 constexpr int kCompetitors = 20000;
-
-const Competition& Shared() {
-  static const Competition& competition = [] () -> const Competition& {
-    static Competition made;
-    FillSyntheticCompetition(made, SyntheticShape{kCompetitors, 10, 4, 8, 8, 5});
-    return made;
-  }();
-  return competition;
-}
 
 // The search texts by the benchmark's argument.
 std::string TextOf(std::int64_t which) {
@@ -42,7 +34,7 @@ std::string TextOf(std::int64_t which) {
     case 1: return "Fire,";
     default: {
       // The display name of a competitor in the middle of the list.
-      const DSNode* competitor = Shared().CompetitorList.FindKey(std::to_string(500 + kCompetitors / 2));
+      const DSNode* competitor = SharedBigShow().CompetitorList.FindKey(std::to_string(500 + kCompetitors / 2));
       return competitor == nullptr ? "nobody" : std::string(competitor->Cell(1)) + " " + std::string(competitor->Cell(2));
     }
   }
@@ -51,7 +43,7 @@ std::string TextOf(std::int64_t which) {
 Grid SearchGrid() { return Grid(kSearchColumns, 2); }
 
 void BM_SearchRefill(benchmark::State& state) {
-  const Competition& competition = Shared();
+  const Competition& competition = SharedBigShow();
   const std::string text = TextOf(state.range(0));
   const SchedSearchIndex index(competition);
   Grid grid = SearchGrid();
@@ -63,19 +55,10 @@ void BM_SearchRefill(benchmark::State& state) {
   state.counters["rows"] = grid.RowCount() - 1;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const std::size_t middle = values.size() / 2;
-  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
+using Clock = BenchClock;
 
 void BM_SearchRefillVsLiteral(benchmark::State& state) {
-  const Competition& competition = Shared();
+  const Competition& competition = SharedBigShow();
   const std::string text = TextOf(state.range(0));
   Grid literal = SearchGrid();
   Grid fast = SearchGrid();

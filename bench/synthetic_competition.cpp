@@ -219,4 +219,13 @@ void FillSyntheticCompetition(Competition& competition, const SyntheticShape& sh
   Builder(competition, shape).Build();
 }
 
+const Competition& SharedBigShow() {
+  static const Competition& show = []() -> const Competition& {
+    static Competition made;
+    FillSyntheticCompetition(made, SyntheticShape{20000, 10, 4, 8, 8, 5});
+    return made;
+  }();
+  return show;
+}
+
 }  // namespace quenchel

@@ -21,4 +21,8 @@ struct SyntheticShape {
 // order, and sets the header values a saved competition carries.
 void FillSyntheticCompetition(Competition& competition, const SyntheticShape& shape);
 
+// A show of 20,000 competitors (10 classes, 4 each, 8 rounds, 8 teams, 5 reports), made
+// once per process for the benchmarks that only read it.
+const Competition& SharedBigShow();
+
 }  // namespace quenchel
