@@ -85,12 +85,7 @@ AddEditCompFormView::AddEditCompFormView(TAddEditCompForm& model, QWidget* paren
 }
 
 QLineEdit* AddEditCompFormView::AddEdit(QWidget* page, const QString& name, int maxLength, std::string* text) {
-  auto* edit = new QLineEdit(page);
-  edit->setObjectName(name);
-  edit->setMaxLength(maxLength);
-  edit->installEventFilter(this);
-  connect(edit, &QLineEdit::textEdited, this, [text](const QString& typed) { *text = ToCellText(typed); });
-  return edit;
+  return AddModelLineEdit(page, name, maxLength, text, this);
 }
 
 QComboBox* AddEditCompFormView::AddCombo(QWidget* page, const QString& name, std::string* text) {

@@ -98,12 +98,7 @@ ClassEditFormView::ClassEditFormView(TClassEditForm& model, QWidget* parent) : M
 // --- building the steps -------------------------------------------------------------------
 
 QLineEdit* ClassEditFormView::AddEdit(QWidget* page, const QString& name, int maxLength, std::string* text) {
-  auto* edit = new QLineEdit(page);
-  edit->setObjectName(name);
-  edit->setMaxLength(maxLength);
-  edit->installEventFilter(this);
-  connect(edit, &QLineEdit::textEdited, this, [text](const QString& typed) { *text = ToCellText(typed); });
-  return edit;
+  return AddModelLineEdit(page, name, maxLength, text, this);
 }
 
 QWidget* ClassEditFormView::BuildNameStep() {

@@ -5,9 +5,12 @@
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+
+#include "platform/text_codec.h"
 
 namespace quenchel {
 
@@ -45,6 +48,15 @@ void NameOverflowButton(QToolBar& bar) {
   // Qt's own name for the button; it exists from the bar's construction.
   for (QToolButton* button : bar.findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
     button->setAccessibleName(QCoreApplication::translate("ToolBar", "More tools"));
+}
+
+QLineEdit* AddModelLineEdit(QWidget* page, const QString& name, int maxLength, std::string* text, QObject* filter) {
+  auto* edit = new QLineEdit(page);
+  edit->setObjectName(name);
+  edit->setMaxLength(maxLength);
+  edit->installEventFilter(filter);
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [text](const QString& typed) { *text = ToCellText(typed); });
+  return edit;
 }
 
 }  // namespace quenchel

@@ -4,8 +4,12 @@
 #include <QDialogButtonBox>
 #include <QString>
 
+#include <string>
+
 class QBoxLayout;
 class QLabel;
+class QLineEdit;
+class QObject;
 class QPushButton;
 class QToolBar;
 class QWidget;
@@ -22,6 +26,10 @@ QPushButton* AddButton(QDialogButtonBox& box, const QString& text, QDialogButton
 // The same, named after the model's control (`OK`, `Cancel`).
 QPushButton* AddButton(QDialogButtonBox& box, const QString& name, const QString& text,
                        QDialogButtonBox::ButtonRole role);
+
+// A line edit named after the model's control that writes what is typed into the model's
+// text (as the competition's text) and passes its events through `filter` first.
+QLineEdit* AddModelLineEdit(QWidget* page, const QString& name, int maxLength, std::string* text, QObject* filter);
 
 // The tool bar's button for the tools that do not fit shows only an arrow; screen readers
 // get a name for it.
