@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <future>
 #include <optional>
 #include <span>
 #include <system_error>
 #include <vector>
+
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
 
 #include "file/atomic_file.h"
 #include "file/file_format.h"
@@ -122,39 +127,81 @@ void LayOutSections(std::span<const SectionPlan> plans, char* text) {
   for (const SectionPlan& plan : plans) LayOutSection(plan, text);
 }
 
-// Below this a second thread costs more than it saves.
-constexpr std::size_t kBytesWorthASecondThread = std::size_t{1} << 20;
+// Below this many bytes (or records) a second thread costs more than it saves.
+constexpr std::size_t kWorthASecondThread = std::size_t{1} << 20;
+constexpr std::size_t kRecordsWorthASecondThread = 20000;
 
-// Lays the sections out on two threads, split where each gets about half of the bytes:
-// the window waits for a save or a backup's text, and a large file's text takes longer
-// than a frame on one thread. Both threads only read the lists.
-void LayOutSectionsAside(std::span<const SectionPlan> plans, char* text) {
+// Where to split the sections so that each side gets about half of the weight; none (0)
+// when one side would be empty or the whole is too light to share.
+template <typename Weight>
+std::size_t BalancedSplit(std::span<const SectionPlan> plans, Weight weight, std::size_t worthSharing) {
   std::size_t total = 0;
-  for (const SectionPlan& plan : plans) total += plan.size;
+  for (const SectionPlan& plan : plans) total += weight(plan);
+  if (total < worthSharing) return 0;
   std::size_t split = 0;
   std::size_t before = 0;
   std::size_t bestGap = total;
   for (std::size_t i = 0; i <= plans.size(); ++i) {
-    const std::size_t gap = before > total - before ? before - (total - before) : (total - before) - before;
+    const std::size_t after = total - before;
+    const std::size_t gap = before > after ? before - after : after - before;
     if (gap < bestGap) {
       bestGap = gap;
       split = i;
     }
-    if (i < plans.size()) before += plans[i].size;
+    if (i < plans.size()) before += weight(plans[i]);
   }
-  if (total < kBytesWorthASecondThread || split == 0 || split == plans.size()) {
-    LayOutSections(plans, text);
-    return;
-  }
-  std::future<void> second;
+  return split == plans.size() ? 0 : split;
+}
+
+// Runs `second` on a thread of its own while `first` runs on this one; one after the other
+// where no thread can be started. Both only read the lists.
+template <typename First, typename Second>
+void SideBySide(First first, Second second) {
+  std::future<void> aside;
   try {
-    second = std::async(std::launch::async, [plans, split, text] { LayOutSections(plans.subspan(split), text); });
+    aside = std::async(std::launch::async, second);
   } catch (const std::system_error&) {
-    LayOutSections(plans, text);
+    first();
+    second();
     return;
   }
-  LayOutSections(plans.first(split), text);
-  second.get();
+  first();
+  aside.get();
+}
+
+// Every section's size, on two threads split by record count: walking every record to
+// add up its cells is about as long as laying a section out.
+void SizeSections(std::span<SectionPlan> plans) {
+  const auto size = [](std::span<SectionPlan> part) {
+    for (SectionPlan& plan : part) plan.size = SectionSize(*plan.format, *plan.list);
+  };
+  const auto records = [](const SectionPlan& plan) { return static_cast<std::size_t>(plan.list->Count()); };
+  const std::size_t split = BalancedSplit(plans, records, kRecordsWorthASecondThread);
+  if (split == 0) return size(plans);
+  SideBySide([&] { size(plans.first(split)); }, [&] { size(plans.subspan(split)); });
+}
+
+// Lays the sections out on two threads, split where each gets about half of the bytes:
+// the window waits for a save or a backup's text, and a large file's text takes longer
+// than a frame on one thread.
+void LayOutSectionsAside(std::span<const SectionPlan> plans, char* text) {
+  const auto bytes = [](const SectionPlan& plan) { return plan.size; };
+  const std::size_t split = BalancedSplit(plans, bytes, kWorthASecondThread);
+  if (split == 0) return LayOutSections(plans, text);
+  SideBySide([&] { LayOutSections(plans.first(split), text); }, [&] { LayOutSections(plans.subspan(split), text); });
+}
+
+// A large file's text is backed by huge pages where the system offers them: filling it
+// then takes a few page faults instead of thousands, which on some machines cost as much
+// as laying out the text itself. Only a hint; without it the text is the same.
+void PreferHugePages([[maybe_unused]] std::string& text) {
+#if defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
+  const auto begin = reinterpret_cast<std::uintptr_t>(text.data());
+  const std::uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t end = (begin + text.capacity()) & ~(kHugePage - 1);
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#endif
 }
 
 // The reader stops at its limit of competitor lines, so such a file could not be opened
@@ -182,17 +229,21 @@ std::string CompetitionFileText(Competition& competition) {
   LineWriter line(out);
   WriteHeader(competition, line);
   std::vector<SectionPlan> plans;
-  std::size_t at = out.size();
   for (int i = 0; i < sectionCount; ++i) {
     const SectionFormat& section = Sections()[static_cast<std::size_t>(i)];
-    const DSList& list = competition.List(section.list);
-    plans.push_back({&section, &list, at, SectionSize(section, list)});
-    at += plans.back().size;
+    plans.push_back({&section, &competition.List(section.list), 0, 0});
     competition.SetStatus(section.savingStatus);
+  }
+  SizeSections(plans);
+  std::size_t at = out.size();
+  for (SectionPlan& plan : plans) {
+    plan.at = at;
+    at += plan.size;
   }
   // Sized to the file once, so that a large competition's text is never moved while it
   // grows, nor given more memory than it needs.
   out.reserve(at + TextLineSize(kEndOfFile));
+  if (at >= kWorthASecondThread) PreferHugePages(out);
   out.resize(at);
   LayOutSectionsAside(plans, out.data());
   line.Text(kEndOfFile);
