@@ -43,8 +43,19 @@ void EachTimeOpen(int times, std::function<void(T&, int)> act) {
       poll->deleteLater();
     }
     act(*window, index);
+    // A failed check returns from `act` early: close the window, or the test would wait
+    // for it for ever.
+    if (QTest::currentTestFailed() && window->isVisible()) window->done(QDialog::Rejected);
   });
   poll->start(10);
+}
+
+// The window's focus widget, the window made active first: on a busy machine another
+// window's activation can still arrive after this one came up, and the form reads leaving
+// a field from the focus events only an active window gets.
+QWidget* Focused(QWidget& window) {
+  if (!window.isActiveWindow()) QApplication::setActiveWindow(&window);
+  return window.focusWidget();
 }
 
 void Activate(QWidget& window) {
@@ -84,34 +95,34 @@ class CompetitorViewsTest : public QObject {
       Activate(form);
       titles << form.windowTitle();
       if (index == 3) {  // nothing typed: Escape closes without a question
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(Focused(form), Qt::Key_Escape);
         return;
       }
       if (index == 0) {
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6a01"));  // the letter is not taken
+        QTest::keyClicks(Focused(form), QStringLiteral("6a01"));  // the letter is not taken
         typedNumber = form.findChild<QLineEdit*>(QStringLiteral("NoEdit"))->text();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(Focused(form), Qt::Key_Return);
       } else if (index == 1) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // to Auto Numbers
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(Focused(form), Qt::Key_Tab);  // to Auto Numbers
+        QTest::keyClick(Focused(form), Qt::Key_Space);
       }
       const QStringList names[] = {{"Ann", "Ash"}, {"Bob", "Birch"}, {"Cy", "Cole"}};
       for (const QString& name : names[index]) {
-        QTest::keyClicks(QApplication::focusWidget(), name);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(Focused(form), name);
+        QTest::keyClick(Focused(form), Qt::Key_Return);
       }
-      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Reds"));  // team
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-      if (index > 0) QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann Ash"));  // striker
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-      QWidget* classes = QApplication::focusWidget();
+      QTest::keyClicks(Focused(form), QStringLiteral("Reds"));  // team
+      QTest::keyClick(Focused(form), Qt::Key_Return);
+      if (index > 0) QTest::keyClicks(Focused(form), QStringLiteral("Ann Ash"));  // striker
+      QTest::keyClick(Focused(form), Qt::Key_Return);
+      QWidget* classes = Focused(form);
       QCOMPARE(classes->objectName(), QStringLiteral("InClassGrid"));
       QTest::keyClick(classes, Qt::Key_Down);
       if (index == 2) QTest::keyClick(classes, Qt::Key_Down);
       QTest::keyClick(classes, Qt::Key_Space);
       QTest::keyClick(classes, Qt::Key_Tab);  // to OK, which Enter presses
-      QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("OK"));
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QCOMPARE(Focused(form)->objectName(), QStringLiteral("OK"));
+      QTest::keyClick(Focused(form), Qt::Key_Return);
     });
     WhenOpen<CompFormView>([&](CompFormView& shown) {
       Activate(shown);

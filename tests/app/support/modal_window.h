@@ -3,10 +3,13 @@
 // exec() does not return until it closes.
 
 #include <QApplication>
+#include <QDialog>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
+#include <type_traits>
 
 namespace quenchel::apptest {
 
@@ -20,6 +23,14 @@ void WhenOpen(std::function<void(T&)> act) {
     poll->stop();
     poll->deleteLater();
     act(*window);
+    // A failed check returns from `act` early: close the window, or the test would wait
+    // for it for ever.
+    if (QTest::currentTestFailed() && window->isVisible()) {
+      if constexpr (std::is_base_of_v<QDialog, T>)
+        window->done(QDialog::Rejected);
+      else
+        window->close();
+    }
   });
   poll->start(10);
 }
