@@ -8,6 +8,8 @@
 #   4. fuzz          the libFuzzer targets built with clang, each run for a fixed time
 # Build directories: ${QUENCHEL_BUILD_ROOT:-build}/{main,sanitize,fuzz}.
 # QUENCHEL_FUZZ_SECONDS (default 60) is the time shared by all fuzz targets.
+# Every test may take at most 300 s (the longest takes a few seconds), so a test that
+# hangs fails instead of holding up the run.
 # Stops at the first failure with a non-zero exit status.
 set -euo pipefail
 
@@ -71,14 +73,14 @@ configure "$build_root/main" g++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENCHEL_BUILD_TESTS=ON -DQUENCHEL_BUILD_BENCH=ON -DQUENCHEL_BUILD_APP=ON \
   -DQUENCHEL_BUILD_FUZZ=OFF -DQUENCHEL_SANITIZE=OFF
 cmake --build "$build_root/main" -j "$jobs"
-ctest --test-dir "$build_root/main" --output-on-failure --no-tests=error -j "$jobs"
+ctest --test-dir "$build_root/main" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
 
 stage sanitize "AddressSanitizer and UBSan build and ctest in $build_root/sanitize"
 configure "$build_root/sanitize" g++ \
   -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DQUENCHEL_BUILD_TESTS=ON -DQUENCHEL_BUILD_BENCH=OFF \
   -DQUENCHEL_BUILD_APP=ON -DQUENCHEL_BUILD_FUZZ=OFF -DQUENCHEL_SANITIZE=ON
 cmake --build "$build_root/sanitize" -j "$jobs"
-ctest --test-dir "$build_root/sanitize" --output-on-failure --no-tests=error -j "$jobs"
+ctest --test-dir "$build_root/sanitize" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
 
 stage fuzz "libFuzzer targets in $build_root/fuzz, ${fuzz_seconds} s in all"
 configure "$build_root/fuzz" clang++ \
