@@ -15,6 +15,7 @@
 #include "commands/schedule_commands.h"
 #include "commands/competitors_command.h"
 #include "commands/search_command.h"
+#include "commands/scores_commands.h"
 #include "commands/teams_command.h"
 #include "exit_status.h"
 #include "platform/clock.h"
@@ -69,8 +70,8 @@ int RunConvert(const CommandArguments& args, std::ostream& /*out*/, std::ostream
   return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err, clock);
 }
 
-const std::array<CliCommand, 10>& OwnCommands() {
-  static const std::array<CliCommand, 10> commands = {{
+const std::array<CliCommand, 12>& OwnCommands() {
+  static const std::array<CliCommand, 12> commands = {{
       {"lists", "print the settings and every record list of a competition file", kListsUsage, {"--old"}, {}, 1,
        RunLists},
       {"convert", "read a competition file and write it out again", kConvertUsage, {"--old", "--upgrade"}, {}, 2,
@@ -83,6 +84,8 @@ const std::array<CliCommand, 10>& OwnCommands() {
       CompetitorsCliCommand(),
       TeamsCliCommand(),
       ImportCompetitorsCliCommand(),
+      ScoresCliCommand(),
+      EnterScoresCliCommand(),
   }};
   return commands;
 }
