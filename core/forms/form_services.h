@@ -41,6 +41,9 @@ struct FormServices {
   // Gives a competitor without a team a team name (the competitor form, which the set-up
   // commands connect); true when the competitor has one afterwards. None: nobody asks.
   std::function<bool(DSNode& competitor)> requestTeamName;
+  // Shows the change-class dialog (the set-up commands connect it); none: nobody can
+  // change the active class from a window.
+  std::function<void()> changeActiveClass;
 
   // activeClassChanged, or nothing where no main window listens.
   std::function<void()> ActiveClassListener() const {

@@ -5,4 +5,5 @@ set(QUENCHEL_CORE_SCORING_SOURCES
   scoring/score_edit_form.cpp
   scoring/score_grid_form.cpp
   scoring/score_records.cpp
+  scoring/scoring_commands.cpp
 )

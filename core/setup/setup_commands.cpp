@@ -75,6 +75,7 @@ void ShowSetUpFontsForm(const FormServices& services) {
 
 void RegisterSetupCommands(CommandTable& commands, FormServices& services) {
   services.requestTeamName = [&services](DSNode& competitor) { return DemandTeamName(services, competitor); };
+  services.changeActiveClass = [&services] { ShowChangeClass(services); };
   const Competition& competition = services.competition;
   Dialogs& dialogs = services.platform.dialogs;
   commands.Register(

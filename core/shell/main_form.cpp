@@ -9,6 +9,7 @@
 #include "file/competition_file.h"
 #include "reports/report_commands.h"
 #include "schedule/schedule_commands.h"
+#include "scoring/scoring_commands.h"
 #include "setup/class_lookup.h"
 #include "setup/setup_commands.h"
 #include "shell/backup_names.h"
@@ -292,6 +293,7 @@ void TMainForm::RegisterCommands() {
   RegisterSetupCommands(table, services_);
   RegisterReportCommands(table, services_);
   RegisterScheduleCommands(table, services_);
+  RegisterScoringCommands(table, services_);
 }
 
 bool TMainForm::CloseQuery() {

@@ -15,11 +15,6 @@ void RegisterWaitingCommands(CommandTable& commands, const FormServices& service
     commands.Register(command, std::move(guard), [notAvailableYet, command] { notAvailableYet(command); });
   };
 
-  waiting(Command::Scores, [&c, &dialogs] {
-    if (c.ScoreList.Empty()) return Refuse(dialogs, "Scores", "No scores found");
-    if (c.ClassList.Empty()) return Refuse(dialogs, "Scores", "No Classes defined to enter scores into!");
-    return true;
-  });
   // Until the schedule editor exists the command opens the schedule's fonts form, which
   // the editor will open.
   commands.Register(

@@ -11,6 +11,7 @@
 #include "reports/active_report_form.h"
 #include "reports/rep_fields.h"
 #include "schedule/sched_search_form.h"
+#include "scoring/score_grid_form.h"
 #include "setup/change_class_form.h"
 #include "setup/defaults_form.h"
 #include "setup/setup_fonts_form.h"
@@ -149,6 +150,28 @@ TEST_F(MainFormTest, ActiveReportOpensTheReportWindowOnTheActiveReport) {
   form.Run(Command::ActiveReport);
   EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TActiveReportGridForm"}));
   EXPECT_EQ(heading, "Open Results");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// Scores opens the score grid; with no active class it offers the change-class dialog first.
+TEST_F(MainFormTest, ScoresOpensTheScoreGridAfterChoosingAClassWhenNoneIsActive) {
+  AddClass("1", "Open");
+  competition.ScoreList.AddSorted(MakeRecord({"501", "1"}));
+  competition.state.ActiveClass = 0;
+  platform.forms.Then([&](Form& shown) {
+    auto& grid = dynamic_cast<TScoreGridForm&>(shown);
+    grid.FormActivate();
+    EXPECT_EQ(grid.Heading, "Scores for Open");
+    EXPECT_EQ(grid.ScoreGrid().Cell(2, 1), "501");
+    return grid.CloseClick();
+  });
+  platform.forms.Then([](Form& shown) {
+    static_cast<TChangeClassForm&>(shown).FormActivate();
+    return ModalResult::OK;
+  });
+  form.Run(Command::Scores);
+  EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TScoreGridForm", "TChangeClassForm"}));
+  EXPECT_EQ(competition.state.ActiveClass, 1);
   EXPECT_TRUE(Messages().empty());
 }
 
