@@ -4,6 +4,7 @@
 #include "prompts/prompts_views.h"
 #include "reports/report_views.h"
 #include "schedule/schedule_views.h"
+#include "scoring/scoring_views.h"
 #include "setup/setup_views.h"
 #include "shell/shell_views.h"
 
@@ -16,6 +17,7 @@ void RegisterAllViews(QtFormHost& host) {
   RegisterPrintViews(host);
   RegisterReportViews(host);
   RegisterScheduleViews(host);
+  RegisterScoringViews(host);
 }
 
 }  // namespace quenchel

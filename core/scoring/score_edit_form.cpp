@@ -154,6 +154,11 @@ bool TScoreEditForm::FieldEnter(int i) {
   return focus_ == i;
 }
 
+bool TScoreEditForm::CompNoFocus() {
+  MoveFocus(kFocusCompNo);
+  return focus_ == kFocusCompNo;
+}
+
 void TScoreEditForm::FieldEnterKey(int i) {
   focus_ = i;
   MoveFocus(FieldShown(i + 1) ? i + 1 : kFocusOK);

@@ -93,6 +93,8 @@ class TScoreEditForm final : public Form {
   // Leaving field i formats its text; a text that is not a score is refused with the
   // message of the value parsing, and the cursor stays. True when the field was left.
   bool FieldExit(int i);
+  // The cursor goes to the number box (a click or Shift+Tab), leaving the field it was in.
+  bool CompNoFocus();
   // Enter in field i: on to the next shown field, or to OK after the last.
   void FieldEnterKey(int i);
   // Arrow keys in field i; true when the key was consumed.

@@ -98,6 +98,8 @@ TScoreGridForm::TScoreGridForm(const FormServices& services, std::function<void(
   grid_.SetName(kGridName);
 }
 
+void TScoreGridForm::ClearGridMeasure() noexcept { measure_ = &kFallbackMeasure; }
+
 void TScoreGridForm::FormActivate() {
   if (competition_.state.ActiveClass == 0 && changeClass_) changeClass_();
   Heading = std::string(kHeadingPrefix) + FindClassName(competition_, competition_.state.ActiveClass);

@@ -56,6 +56,8 @@ class TScoreGridForm final : public Form {
   Grid& ScoreGrid() noexcept { return grid_; }
   // Column widths are fitted with this measure (the window's grid font).
   void SetGridMeasure(const TextMeasure& measure) noexcept { measure_ = &measure; }
+  // Back to counting bytes, for when the window that measured goes.
+  void ClearGridMeasure() noexcept;
   TScoreEditForm& EntryForm() noexcept { return entry_; }
 
   // --- operations and events ---------------------------------------------------------------

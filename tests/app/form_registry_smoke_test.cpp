@@ -36,6 +36,8 @@
 #include "reports/active_report_form.h"
 #include "schedule/foot_form.h"
 #include "schedule/sched_search_form.h"
+#include "scoring/score_edit_form.h"
+#include "scoring/score_grid_form.h"
 #include "setup/change_class_form.h"
 #include "setup/class_edit_form.h"
 #include "setup/class_grid_form.h"
@@ -90,6 +92,8 @@ class FormRegistrySmokeTest : public QObject {
         [this, &c, &p] { return std::make_unique<TPrintPreviewForm>(c, print_, p.dialogs, p.printing); },
         [&c, &p] { return std::make_unique<TSchedSearchForm>(c, p.dialogs); },
         [this, &c] { return std::make_unique<TFootForm>(c, platform_); },
+        [this] { return std::make_unique<TScoreGridForm>(services_, nullptr); },
+        [this] { return std::make_unique<TScoreEditForm>(services_); },
     };
   }
 
