@@ -1,6 +1,8 @@
 #include "scoring/score_grid_form.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/dialogs.h"
@@ -26,6 +28,38 @@ class ByteCountMeasure final : public TextMeasure {
 const ByteCountMeasure kFallbackMeasure;
 
 bool IsNameColumn(int column) noexcept { return column == 3 || column == 4; }
+
+// Score texts repeat a great deal (a sheet's marks are a few dozen different values),
+// so each different stored text is formatted once per fill. A text that is not a number
+// is formatted every time, so that its message is shown as often as before.
+class ScoreTextFormatter {
+ public:
+  ScoreTextFormatter(std::string_view format, Dialogs& dialogs) : format_(format), dialogs_(dialogs) {}
+
+  std::string_view Format(std::string_view text) {
+    if (const auto found = known_.find(text); found != known_.end()) return found->second;
+    if (!text.empty() && !IsDidNotFinish(SkipBlanks(text)) && !TryScoreValue(text)) {
+      scratch_ = FormatScore(format_, text, dialogs_);
+      return scratch_;
+    }
+    return known_.emplace(std::string(text), FormatScore(format_, text, dialogs_)).first->second;
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept { return std::hash<std::string_view>{}(text); }
+  };
+  static std::string_view SkipBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+  }
+
+  std::string_view format_;
+  Dialogs& dialogs_;
+  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> known_;
+  std::string scratch_;
+};
 
 void Unmark(Grid& grid) { MarkRow(grid, MarkedRow(grid), false); }
 
@@ -55,6 +89,7 @@ ScoreGridSummary FillScoreGridFor(const Competition& competition, int classNo, G
   ClearGrid(grid);
   WriteHeadings(competition, classNo, fields, grid);
 
+  ScoreTextFormatter formatter(format, dialogs);
   int count = 0;
   double total = 0.0;
   int row = 0;
@@ -69,13 +104,15 @@ ScoreGridSummary FillScoreGridFor(const Competition& competition, int classNo, G
     grid.SetCell(3, row, competitor ? competitor->Cell(competitor_cell::kLastName) : kNotFound);
     grid.SetCell(4, row, competitor ? competitor->Cell(competitor_cell::kFirstName) : kNotFound);
     for (int i = 1; i <= fields; ++i) {
-      const std::string value = FormatScore(format, score.Cell(score_cell::kFirstField + i - 1), dialogs);
+      const std::string_view value = formatter.Format(score.Cell(score_cell::kFirstField + i - 1));
       if (!value.empty()) ++count;
       grid.SetCell(TScoreGridForm::kFirstFieldColumn + i - 1, row, value);
     }
-    std::string totalText = FormatScore(format, score.Cell(score_cell::kTotal), dialogs);
+    std::string totalText(formatter.Format(score.Cell(score_cell::kTotal)));
     total += TryScoreValue(totalText).value_or(0.0);
-    totalText += kTotalPad;
+    // An empty total stays empty: six blanks alone would read as a text that is not a
+    // number when the column is sorted.
+    if (!totalText.empty()) totalText += kTotalPad;
     grid.SetCell(fields + 5, row, totalText);
   }
 

@@ -50,7 +50,7 @@ TEST_F(ScoresCommandTest, PrintsTheGridInNumberOrderThenTheSummary) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out,
             "\tClass\tNo.   \tLast\tFirst\tF1\tF2\tF3\tTotal     \n"
-            "1\t1\t501\tSmith\tAnn\t\t\t\t      \n"
+            "1\t1\t501\tSmith\tAnn\t\t\t\t\n"
             "2\t1\t502\tTab\\there\tBob\t   8.0\tDNF\t   4.5\t  12.5      \n"
             "3\t1\t507\tNot Found\tNot Found\t   3.0\t\t\t   3.0      \n"
             "Count: 4\n"

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/scripted_platform.h"
 #include "score_fixture.h"
 #include "scoring/score_grid_form.h"
 #include "store/grid_utils.h"
+#include "support/literal_score_grid.h"
 
 namespace quenchel {
 namespace {
@@ -65,7 +67,7 @@ TEST_F(ScoreGridFormTest, OpeningFillsTheRowsInNumberOrderWithTheSummary) {
   EXPECT_EQ(Column(4), (std::vector<std::string>{"Ann", "Bob", "Not Found"}));
   EXPECT_EQ(Column(5), (std::vector<std::string>{"", "  8.00", "  3.00"}));
   EXPECT_EQ(Column(6), (std::vector<std::string>{"", "DNF", ""}));
-  EXPECT_EQ(Column(8), (std::vector<std::string>{"      ", " 12.50      ", "  3.00      "}));
+  EXPECT_EQ(Column(8), (std::vector<std::string>{"", " 12.50      ", "  3.00      "}));
   EXPECT_EQ(grid.ColWidth(1), 0) << "the class column is hidden";
   EXPECT_EQ(MarkedRow(grid), 1);
   // Four non-empty values (DNF among them); 15.5 over 4.
@@ -110,6 +112,10 @@ TEST_F(ScoreGridFormTest, TheSameHeadingPressedTwiceSortsOneWayThenTheOther) {
   form.FillScoreGrid();
   EXPECT_EQ(Column(2), (std::vector<std::string>{"501", "507", "502"})) << "a refill keeps the sort";
   EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3"})) << "row numbers stay in place";
+  form.ScoreGridMouseDown(8, 0);  // an empty total sorts as 0 without a message
+  form.ScoreGridMouseDown(8, 0);
+  EXPECT_EQ(Column(2), (std::vector<std::string>{"501", "507", "502"}));
+  EXPECT_TRUE(platform.dialogs.Messages().empty());
   form.ScoreGridMouseDown(4, 2);
   EXPECT_EQ(MarkedRow(form.ScoreGrid()), 2);
 }
@@ -276,6 +282,61 @@ TEST_F(ScoreGridFormTest, ADamagedFieldCountIsHeldToSixteenColumns) {
   competition.ClassList.FindKey("1")->SetCell(2, "-4");
   form.FillScoreGrid();
   EXPECT_EQ(form.ScoreGrid().ColCount(), 6);
+}
+
+// The fill formats each different text once; the grid and summary must be those of the
+// plain fill for a mix of values, repeated texts, "dnf", blanks, a text that is not a
+// number, deleted competitors and every kind of sort column.
+TEST(ScoreGridFillTest, AgreesWithThePlainFillForEverySortColumn) {
+  Competition competition;
+  AddClass(competition, 4, "Mixed", 5);
+  AddClass(competition, 6, "Other", 2);
+  const std::string_view values[] = {"7.5", "7.5", "", "dnf", "DNF", " 8", "9,25", "-1", "10", "0", "x"};
+  for (int c = 0; c < 120; ++c) {
+    if (c % 9 != 0) AddCompetitor(competition, 700 + c, "F" + std::to_string(c % 13), "L" + std::to_string(c % 17));
+    const auto value = [&](int k) { return values[static_cast<std::size_t>((c * 7 + k * 3) % 11)]; };
+    const std::string_view totals[] = {"7.5", "", "x", " 8", "9,25", "-1", "10", "0"};
+    SetScore(competition, 4, 700 + c, {value(0), value(1), value(2), value(3), value(4)},
+             totals[static_cast<std::size_t>(c % 8)]);
+    if (c % 2 == 0) SetScore(competition, 6, 700 + c, {"1"}, "1");
+  }
+  int notNumbers = 0;
+  for (const DSNode& score : competition.ScoreList)
+    for (int cell : {2, 3, 4, 5, 6, 18}) notNumbers += score.CellIs(1, "4") && score.CellIs(cell, "x") ? 1 : 0;
+  ASSERT_GT(notNumbers, 0);
+  for (int column : {0, 2, 3, 4, 5, 9, 10}) {
+    for (const bool descending : {false, true}) {
+      ScriptedDialogs fastDialogs, plainDialogs;
+      Grid fast, plain;
+      SetSortState(fast, column, descending);
+      SetSortState(plain, column, descending);
+      const ScoreGridSummary summary = FillScoreGridFor(competition, 4, fast, fastDialogs);
+      const testsupport::LiteralScoreSummary expected = testsupport::LiteralFillScoreGrid(competition, 4, plain, plainDialogs);
+      EXPECT_EQ(summary.count, expected.count);
+      EXPECT_EQ(summary.average, expected.average);
+      EXPECT_EQ(summary.total, expected.total);
+      ASSERT_EQ(fast.RowCount(), plain.RowCount());
+      ASSERT_EQ(fast.ColCount(), plain.ColCount());
+      // Rows with equal keys may stand in either order after a gap sort: the sort column
+      // must read the same from top to bottom, and the rows must be the same rows.
+      std::vector<std::string> fastRows, plainRows;
+      for (int row = 0; row < fast.RowCount(); ++row) {
+        EXPECT_EQ(fast.Cell(column, row), plain.Cell(column, row)) << column << descending << ' ' << row;
+        std::string fastRow, plainRow;
+        for (int cell = 1; cell < fast.ColCount(); ++cell) {  // column 0 keeps the row numbers
+          fastRow += std::string(fast.Cell(cell, row)) + '|';
+          plainRow += std::string(plain.Cell(cell, row)) + '|';
+        }
+        fastRows.push_back(fastRow);
+        plainRows.push_back(plainRow);
+      }
+      std::sort(fastRows.begin(), fastRows.end());
+      std::sort(plainRows.begin(), plainRows.end());
+      EXPECT_EQ(fastRows, plainRows) << column << descending;
+      EXPECT_EQ(fastDialogs.CountShown("Input Error", "Not a valid input"), notNumbers)
+          << "every text that is not a number is reported as often as it is stored " << column << descending;
+    }
+  }
 }
 
 }  // namespace
