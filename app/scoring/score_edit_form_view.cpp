@@ -151,6 +151,11 @@ bool ScoreEditFormView::eventFilter(QObject* watched, QEvent* event) {
     // Coming back from a message box or a menu is no move of the cursor.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !Forwarding())
       Forward([this, field] { field > 0 ? model_.FieldEnter(field) : model_.CompNoFocus(); });
+    // The caret goes to the end of the text, once the edit's own focus handling (which
+    // may select everything) is done.
+    if (field > 0)
+      if (auto* edit = qobject_cast<QLineEdit*>(watched))
+        QMetaObject::invokeMethod(edit, [edit] { edit->end(false); }, Qt::QueuedConnection);
     return false;
   }
   if (event->type() != QEvent::KeyPress) return ModelDialog::eventFilter(watched, event);
@@ -186,6 +191,7 @@ bool ScoreEditFormView::FieldKeyPress(int field, const QKeyEvent& key) {
   const QString text = key.text();
   if (text.isEmpty() || key.key() == Qt::Key_Backspace || (key.modifiers() & Qt::ControlModifier)) return false;
   const QChar typed = text.front();
+  if (!typed.isPrint()) return false;  // Escape and the other control keys keep their meaning
   // Keys outside the accepted set are swallowed.
   return !(typed.unicode() < 0x80 && TScoreEditForm::AcceptsFieldKey(static_cast<char>(typed.unicode())));
 }

@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "platform/text_codec.h"
-#include "print/cached_text_measure.h"
 #include "print/grid_table_model.h"
 #include "print/grid_view.h"
+#include "print/whole_text_measure.h"
 #include "scoring/score_grid_form.h"
 #include "shell/dialog_parts.h"
 #include "store/grid_utils.h"
@@ -36,6 +36,11 @@ ScoreGridFormView::ScoreGridFormView(TScoreGridForm& model, QWidget* parent) : M
   // menu sorts as a press on it does.
   connect(grid_, &GridView::keyChosen, this, [this](const QModelIndex& current) {
     if (current.isValid()) Forward([this, current] { model_.ScoreGridDblClick(std::max(1, current.column()), current.row()); });
+  });
+  // The keyboard's cursor marks the row it moves to, as a press on the row does.
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+    if (current.isValid() && current.row() > 0 && !Forwarding())
+      Forward([this, current] { model_.ScoreGridMouseDown(current.column(), current.row()); });
   });
   connect(grid_, &GridView::headingChosen, this,
           [this](int column) { Forward([this, column] { model_.ScoreGridMouseDown(column, 0); }); });
@@ -80,7 +85,8 @@ ScoreGridFormView::~ScoreGridFormView() { model_.ClearGridMeasure(); }
 void ScoreGridFormView::PrepareModel() { model_.ScoreGrid().SetClientWidth(grid_->viewport()->width()); }
 
 void ScoreGridFormView::Opening() {
-  measure_ = std::make_unique<CachedTextMeasure>(grid_->font());
+  // Headings are drawn bold and cells with insets: the columns fit the whole texts.
+  measure_ = std::make_unique<WholeTextMeasure>(grid_->font());
   model_.SetGridMeasure(*measure_);
   Forward([this] { model_.FormActivate(); });
   grid_->setFocus();
@@ -89,6 +95,13 @@ void ScoreGridFormView::Opening() {
 bool ScoreGridFormView::eventFilter(QObject* watched, QEvent* event) {
   if (watched != grid_->viewport()) return ModelDialog::eventFilter(watched, event);
   const auto type = event->type();
+  // The columns share out the grid's width: fit them again whenever it changes.
+  if (type == QEvent::Resize && measure_) {
+    model_.ScoreGrid().SetClientWidth(grid_->viewport()->width());
+    FitColumnWidths(model_.ScoreGrid(), *measure_);
+    grid_->refresh();
+    return false;
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
   const QModelIndex index = grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
   if (!index.isValid()) return false;

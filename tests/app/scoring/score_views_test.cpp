@@ -121,6 +121,11 @@ class ScoreViewsTest : public QObject {
         afterArrows << Focused(form)->objectName() << Text(form, "F3");
         Key(form, Qt::Key_Return);
       } else {
+        // Escape in a field asks before a loaded sheet is given up; No keeps it.
+        Key(form, Qt::Key_Escape);
+        QCOMPARE(rig.scripted.dialogs.CountShown("Cancel", "Changes will not be saved - Continue?"), 1);
+        QVERIFY(form.isVisible());
+        rig.scripted.dialogs.ClearMessages();
         Type(form, QStringLiteral("9"));
         Key(form, Qt::Key_Return);
         Key(form, Qt::Key_Return);  // field 2 keeps its loaded value
