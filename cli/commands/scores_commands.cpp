@@ -41,7 +41,7 @@ constexpr std::string_view kEnterScoresUsage =
     "Types judges' sheets into batch entry of class N as at the keyboard and writes the\n"
     "competition to OUT. Each line of SHEETS.tsv is one sheet: the competitor number, then\n"
     "the texts typed into fields 1 to N, TAB-separated (an empty text leaves the field as it\n"
-    "was). A sheet that leads to a message is skipped and reported on standard error as\n"
+    "was). A sheet that leads to a message is skipped and reported on standard output as\n"
     "'line K: ' and the message. Exit status 0 when every sheet was entered, 1 when one was\n"
     "skipped or a file could not be read or written, 2 for a wrong command line.\n"
     "\n"
@@ -138,7 +138,7 @@ std::optional<std::string> EnterSheet(Competition& competition, TScoreEditForm& 
   return std::nullopt;
 }
 
-int RunEnterScores(const CommandArguments& args, std::ostream& /*out*/, std::ostream& err) {
+int RunEnterScores(const CommandArguments& args, std::ostream& out, std::ostream& err) {
   const std::optional<int> classNo = ReadClassOption(args, err);
   if (!classNo) return kExitUsage;
   ConsoleDialogs fileDialogs(err);
@@ -161,7 +161,7 @@ int RunEnterScores(const CommandArguments& args, std::ostream& /*out*/, std::ost
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (const std::optional<std::string> reason = EnterSheet(competition, form, dialogs, SplitTabs(line))) {
-      err << "line " << lineNo << ": " << *reason << '\n';
+      out << "line " << lineNo << ": " << *reason << '\n';
       skipped = true;
     }
   }

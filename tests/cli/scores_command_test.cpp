@@ -91,11 +91,11 @@ TEST_F(ScoresCommandTest, SkippedSheetsAreReportedByLineAndTheOthersGoOn) {
   const std::string sheets = WriteSheets("503\t5\n999\t5\n501\t2\t1-2\t3\n502\t\t6\n");
   const clitest::CliRun run = RunTool({"enter-scores", file, "--class", "1", sheets, out});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err,
+  EXPECT_EQ(run.out,
             "line 1: This Competitor NOT 'Entered' in this Class?\n"
             "line 2: This competitor number is not in use!\n"
             "line 3: field 2: '1-2' is not a score\n");
+  EXPECT_EQ(run.err, "");
   Competition written;
   ScriptedDialogs quiet;
   ASSERT_EQ(LoadCompetitionFile(written, out, quiet), 1);
