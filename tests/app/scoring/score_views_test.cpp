@@ -24,37 +24,10 @@ namespace quenchel {
 
 namespace {
 
+using apptest::Activate;
+using apptest::EachTimeOpen;
+using apptest::Focused;
 using apptest::WhenOpen;
-
-template <class T>
-void EachTimeOpen(int times, std::function<void(T&, int)> act) {
-  auto* poll = new QTimer(qApp);
-  auto count = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, act, count, times] {
-    auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (window == nullptr || window->property("handled").toBool()) return;
-    window->setProperty("handled", true);
-    const int index = (*count)++;
-    if (*count == times) {
-      poll->stop();
-      poll->deleteLater();
-    }
-    act(*window, index);
-    if (QTest::currentTestFailed() && window->isVisible()) window->done(QDialog::Rejected);
-  });
-  poll->start(10);
-}
-
-// The window's focus widget, the window made active first (see the competitor views' test).
-QWidget* Focused(QWidget& window) {
-  if (!window.isActiveWindow()) QApplication::setActiveWindow(&window);
-  return window.focusWidget();
-}
-
-void Activate(QWidget& window) {
-  window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-}
 
 void Key(QWidget& window, Qt::Key key) { QTest::keyClick(Focused(window), key); }
 void Type(QWidget& window, const QString& text) { QTest::keyClicks(Focused(window), text); }

@@ -26,42 +26,10 @@ namespace quenchel {
 
 namespace {
 
+using apptest::Activate;
+using apptest::EachTimeOpen;
+using apptest::Focused;
 using apptest::WhenOpen;
-
-// Runs `act` on each of the next `times` modal windows of type T as it comes up.
-template <class T>
-void EachTimeOpen(int times, std::function<void(T&, int)> act) {
-  auto* poll = new QTimer(qApp);
-  auto count = std::make_shared<int>(0);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, act, count, times] {
-    auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (window == nullptr || window->property("handled").toBool()) return;
-    window->setProperty("handled", true);
-    const int index = (*count)++;
-    if (*count == times) {
-      poll->stop();
-      poll->deleteLater();
-    }
-    act(*window, index);
-    // A failed check returns from `act` early: close the window, or the test would wait
-    // for it for ever.
-    if (QTest::currentTestFailed() && window->isVisible()) window->done(QDialog::Rejected);
-  });
-  poll->start(10);
-}
-
-// The window's focus widget, the window made active first: on a busy machine another
-// window's activation can still arrive after this one came up, and the form reads leaving
-// a field from the focus events only an active window gets.
-QWidget* Focused(QWidget& window) {
-  if (!window.isActiveWindow()) QApplication::setActiveWindow(&window);
-  return window.focusWidget();
-}
-
-void Activate(QWidget& window) {
-  window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&window));
-}
 
 // The list over a competition of two classes and a team, opening its forms through the
 // real views.

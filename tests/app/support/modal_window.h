@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <type_traits>
 
 namespace quenchel::apptest {
@@ -33,6 +34,41 @@ void WhenOpen(std::function<void(T&)> act) {
     }
   });
   poll->start(10);
+}
+
+// Runs `act` on each of the next `times` modal windows of type T as it comes up; a window
+// whose checks failed is closed, so the test does not wait for it.
+template <class T>
+void EachTimeOpen(int times, std::function<void(T&, int)> act) {
+  auto* poll = new QTimer(qApp);
+  auto count = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, act, count, times] {
+    auto* window = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (window == nullptr || window->property("handled").toBool()) return;
+    window->setProperty("handled", true);
+    const int index = (*count)++;
+    if (*count == times) {
+      poll->stop();
+      poll->deleteLater();
+    }
+    act(*window, index);
+    if (QTest::currentTestFailed() && window->isVisible()) window->done(QDialog::Rejected);
+  });
+  poll->start(10);
+}
+
+// The window's focus widget, the window made active first: on a busy machine another
+// window's activation can still arrive after this one came up, and forms read leaving a
+// field from the focus events only an active window gets.
+inline QWidget* Focused(QWidget& window) {
+  if (!window.isActiveWindow()) QApplication::setActiveWindow(&window);
+  return window.focusWidget();
+}
+
+// Makes the window active and waits until it is.
+inline void Activate(QWidget& window) {
+  window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 // The window's push button with this text, or null.
