@@ -132,7 +132,7 @@ std::optional<std::string> EnterSheet(Competition& competition, TScoreEditForm& 
   }
   form.OKClick();
   // Batch entry saves only a sheet whose number belongs to a competitor.
-  if (FindScoredCompetitor(competition, ReadInt(form.CompNo)) == nullptr)
+  if (FindCompetitor(competition, ReadInt(form.CompNo)) == nullptr)
     return std::string("This competitor number is not in use!");
   SaveScoreFromEntryForm(competition, form);
   return std::nullopt;

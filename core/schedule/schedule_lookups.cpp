@@ -21,10 +21,6 @@ const DSNode* FirstByName(const Competition& competition, std::string_view name)
   return nullptr;
 }
 
-const DSNode* CompetitorRecord(const Competition& competition, int competitorNo) {
-  return competition.CompetitorList.FindKey(std::to_string(competitorNo));
-}
-
 // Class number 0 shows the caller's error and answers no record.
 const DSNode* CheckedClass(const Competition& competition, Dialogs& dialogs, int classNo, std::string_view getter) {
   if (classNo == 0) {
@@ -53,6 +49,10 @@ void SetClassFlag(Competition& competition, int classNo, int cell, bool on) {
 
 }  // namespace
 
+DSNode* FindCompetitor(const Competition& competition, int competitorNo) {
+  return competition.CompetitorList.FindKey(std::to_string(competitorNo));
+}
+
 std::string DisplayName(const DSNode& competitor) {
   std::string name(competitor.Cell(competitor_cell::kFirstName));
   name += ' ';
@@ -61,7 +61,7 @@ std::string DisplayName(const DSNode& competitor) {
 }
 
 std::string DisplayNameOf(const Competition& competition, int competitorNo) {
-  const DSNode* competitor = CompetitorRecord(competition, competitorNo);
+  const DSNode* competitor = FindCompetitor(competition, competitorNo);
   return competitor == nullptr ? "Not Found" : DisplayName(*competitor);
 }
 
@@ -89,7 +89,7 @@ std::string TeamByName(const Competition& competition, std::string_view displayN
 }
 
 std::string FindCompTeam(const Competition& competition, int competitorNo) {
-  const DSNode* competitor = CompetitorRecord(competition, competitorNo);
+  const DSNode* competitor = FindCompetitor(competition, competitorNo);
   return competitor == nullptr ? "Not Found in FindCompTeam()" : competitor->CellString(competitor_cell::kTeam);
 }
 

@@ -37,6 +37,8 @@ inline constexpr int kShowTeams = 19;
 }  // namespace class_setting_cell
 
 // --- competitors ---------------------------------------------------------------------
+// The competitor with this number; none when there is no such competitor.
+DSNode* FindCompetitor(const Competition& competition, int competitorNo);
 std::string DisplayName(const DSNode& competitor);
 // The display name of the competitor with this number; "Not Found" when there is none.
 std::string DisplayNameOf(const Competition& competition, int competitorNo);

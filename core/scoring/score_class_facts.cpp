@@ -26,8 +26,4 @@ std::string ScoreFieldTitle(const Competition& competition, int classNo, int fie
   return record == nullptr ? std::string() : record->CellString(field + 1);
 }
 
-const DSNode* FindScoredCompetitor(const Competition& competition, int competitorNo) {
-  return competition.CompetitorList.FindKey(std::to_string(competitorNo));
-}
-
 }  // namespace quenchel

@@ -1,13 +1,12 @@
 #pragma once
-// What scoring reads about a class and its competitors: how many score fields it has,
-// their titles, and the competitor records scores refer to.
+// What scoring reads about a class: how many score fields it has
+// and their titles.
 
 #include <string>
 
 namespace quenchel {
 
 class Competition;
-class DSNode;
 
 // Score fields 1..16 are held in cells 2..17 of a score record; the total in cell 18.
 inline constexpr int kMaxScoreFields = 16;
@@ -29,8 +28,5 @@ int ClassFieldCount(const Competition& competition, int classNo);
 int FieldListFieldCount(const Competition& competition, int classNo);
 // The title of score field 1..16 of the class; empty when the class has no titles.
 std::string ScoreFieldTitle(const Competition& competition, int classNo, int field);
-
-// The competitor with this number; none when there is no such competitor.
-const DSNode* FindScoredCompetitor(const Competition& competition, int competitorNo);
 
 }  // namespace quenchel

@@ -98,7 +98,7 @@ void TScoreEditForm::FormActivate() {
 void TScoreEditForm::CompNoEnter() {
   const int classNo = ReadInt(ClassNo);
   const int competitorNo = ReadInt(CompNo);
-  const bool competitorExists = FindScoredCompetitor(competition_, competitorNo) != nullptr;
+  const bool competitorExists = FindCompetitor(competition_, competitorNo) != nullptr;
   if (competition_.ScoreList.FindKey2(CompNo, std::to_string(classNo)) == nullptr) {
     if (competitorExists) {
       dialogs_.ShowInfo("Competitor Name Found", "This Competitor NOT 'Entered' in this Class?");
@@ -199,7 +199,7 @@ ModalResult TScoreEditForm::OKClick() {
 }
 
 ModalResult TScoreEditForm::CancelClick() {
-  if (FindScoredCompetitor(competition_, ReadInt(CompNo)) != nullptr &&
+  if (FindCompetitor(competition_, ReadInt(CompNo)) != nullptr &&
       !dialogs_.AskYesNo("Cancel", "Changes will not be saved - Continue?"))
     return ModalResult::None;
   Close();

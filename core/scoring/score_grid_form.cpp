@@ -97,7 +97,7 @@ ScoreGridSummary FillScoreGridFor(const Competition& competition, int classNo, G
     if (score.Cell(score_cell::kClass) != classText) continue;
     ++row;
     const int competitorNo = ReadInt(score.Cell(score_cell::kCompetitor));
-    const DSNode* competitor = FindScoredCompetitor(competition, competitorNo);
+    const DSNode* competitor = FindCompetitor(competition, competitorNo);
     grid.SetCell(0, row, std::to_string(row));
     grid.SetCell(1, row, classText);
     grid.SetCell(2, row, std::to_string(competitorNo));
@@ -170,7 +170,7 @@ void TScoreGridForm::ScoreGridMouseDown(int column, int row) {
 }
 
 bool TScoreGridForm::CompetitorTyped() const {
-  return FindScoredCompetitor(competition_, ReadInt(entry_.CompNo)) != nullptr;
+  return FindCompetitor(competition_, ReadInt(entry_.CompNo)) != nullptr;
 }
 
 void TScoreGridForm::SaveAndRefill() {

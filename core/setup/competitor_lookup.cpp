@@ -8,10 +8,6 @@
 
 namespace quenchel {
 
-DSNode* FindCompetitor(const Competition& competition, int competitorNo) {
-  return competition.CompetitorList.FindKey(std::to_string(competitorNo));
-}
-
 int CompetitorNumberByName(const Competition& competition, std::string_view name) {
   if (name.empty()) return 0;
   for (const DSNode& record : competition.CompetitorList)

@@ -10,8 +10,6 @@ namespace quenchel {
 class Competition;
 class DSNode;
 
-// The competitor with this number; none when there is no such competitor.
-DSNode* FindCompetitor(const Competition& competition, int competitorNo);
 // The number of the first competitor (in list order) shown as `name`; 0 when none.
 int CompetitorNumberByName(const Competition& competition, std::string_view name);
 // "First Last" of the competitor with this number; "Not Found" when there is none.
