@@ -44,6 +44,12 @@ struct FormServices {
   // Shows the change-class dialog (the set-up commands connect it); none: nobody can
   // change the active class from a window.
   std::function<void()> changeActiveClass;
+  // The main window's Save As flow (the clear-data utility runs it when it is done); true
+  // when the competition was written. None: nothing is saved.
+  std::function<bool()> saveAs;
+  // Called after the score fields of the active class were reordered, so that windows
+  // holding field choices of that class (the judges' sheet) refill them. None: nobody.
+  std::function<void()> scoreFieldsChanged;
 
   // activeClassChanged, or nothing where no main window listens.
   std::function<void()> ActiveClassListener() const {

@@ -6,6 +6,7 @@
 #include "setup/change_class_form.h"
 #include "setup/class_grid_form.h"
 #include "setup/comp_form.h"
+#include "setup/data_utility_commands.h"
 #include "setup/defaults_form.h"
 #include "setup/import_competitors_form.h"
 #include "setup/missing_team_name.h"
@@ -96,6 +97,7 @@ void RegisterSetupCommands(CommandTable& commands, FormServices& services) {
   commands.Register(Command::Defaults, [&services] { ShowDefaults(services); });
   commands.Register(Command::Fonts, [&services] { ChoosePrintFontCommand(services); });
   commands.Register(Command::TestClassPointers, [&services] { ShowListInspection(services); });
+  RegisterDataUtilityCommands(commands, services);
 }
 
 }  // namespace quenchel

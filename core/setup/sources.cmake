@@ -1,6 +1,10 @@
 # Classes, the class list, competitors, teams and strikers, defaults and fonts, the list inspection view.
 set(QUENCHEL_CORE_SETUP_SOURCES
   setup/add_edit_comp_form.cpp
+  setup/clear_data_form.cpp
+  setup/data_utility_commands.cpp
+  setup/renumber_competitors.cpp
+  setup/swap_score_field.cpp
   setup/change_class_form.cpp
   setup/class_edit_form.cpp
   setup/class_edit_settings.cpp

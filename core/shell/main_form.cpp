@@ -101,6 +101,7 @@ TMainForm::TMainForm(Competition& competition, Platform platform, bool developer
       developerMode_(developerMode),
       services_{competition, platform, nullptr, [this] { ShowActiveClass(competition_.state.ActiveClass); }},
       freeSpace_(FreeBytesOnDiskOf) {
+  services_.saveAs = [this] { return SaveAsFlow(); };
   RegisterCommands();
 }
 
@@ -135,6 +136,14 @@ bool TMainForm::FormActivate(const std::vector<std::string>& arguments) {
 // --- heading, caption, status -------------------------------------------------------------
 
 const std::string& TMainForm::StatusText() const { return competition_.StatusText(); }
+
+bool TMainForm::MenuItemVisible(Command command) const {
+  if (!MenuItemFor(command).developerItem) return true;
+  const bool extended =
+      command == Command::TestClassPointers || command == Command::DataCheck || command == Command::OpenOldFile;
+  if (extended && extendedItems_ != ExtendedItems::AsDeveloperMode) return extendedItems_ == ExtendedItems::Revealed;
+  return developerItemsVisible_;
+}
 
 bool TMainForm::DataCheckChecked() const { return competition_.state.DataCheckMode; }
 
@@ -286,6 +295,8 @@ void TMainForm::RegisterCommands() {
   table.Register(Command::DataCheck, [this] { competition_.state.DataCheckMode = !competition_.state.DataCheckMode; });
   table.Register(Command::WelcomeScreen, [this] { ShowWelcome(); });
   table.Register(Command::AboutQuenchel, [this] { ShowAbout(); });
+  table.Register(Command::SetupWizard, [this] { ShowSetupWizard(); });
+  table.Register(Command::ExtendedUtilities, [this] { ShowExtendedUtilities(); });
   table.Register(Command::Help, [this] {
     platform_.dialogs.ShowInfo("Help", "Help can be found on the START MENU > Program Files > Quenchel");
   });

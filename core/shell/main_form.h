@@ -55,6 +55,10 @@ class TMainForm final : public Form {
   const std::string& ActiveClassLabel() const noexcept { return lblActiveClass_; }
   const std::string& StatusText() const;
   bool DeveloperItemsVisible() const noexcept { return developerItemsVisible_; }
+  // Whether the command's menu item shows: a developer item shows in developer mode, and
+  // Test Class Pointers, Data Check and Open Old File also after the extended utilities'
+  // password revealed them (a wrong password hides them).
+  bool MenuItemVisible(Command command) const;
   bool DataCheckChecked() const;
   bool ExitRequested() const noexcept { return exitRequested_; }
   // True when the open file is being edited by another program: Save and the automatic
@@ -144,11 +148,17 @@ class TMainForm final : public Form {
   // The window's own forms (main_form_forms.cpp).
   void ShowWelcome();
   void ShowAbout();
+  void ShowSetupWizard();
+  void ShowExtendedUtilities();
 
   Competition& competition_;
   Platform platform_;
   bool developerMode_;
   bool developerItemsVisible_ = false;
+  // What the extended utilities' password made of the three items it controls: nothing
+  // yet, or shown or hidden for the rest of the run.
+  enum class ExtendedItems { AsDeveloperMode, Revealed, Hidden };
+  ExtendedItems extendedItems_ = ExtendedItems::AsDeveloperMode;
   bool firstActivation_ = true;
   bool exitRequested_ = false;
   std::optional<PrintServices> printing_;

@@ -34,15 +34,6 @@ void RegisterWaitingCommands(CommandTable& commands, const FormServices& service
   waiting(Command::BatchPrintReports, [&c, &dialogs] {
     return !c.ReportList.Empty() || Refuse(dialogs, "Reports", "There are no Reports to add to a Batch");
   });
-  waiting(Command::SwapScoreFields,
-          [&c, &dialogs] { return c.state.ActiveClass != 0 || Refuse(dialogs, "Class Utilities", "No class found"); });
-  waiting(Command::ClearData, [&c, &dialogs] {
-    if (c.state.ActiveClass == 0) return Refuse(dialogs, "Clear Data Utility", "No Active Class found");
-    if (c.state.UnsavedData) dialogs.ShowInfo("Warning", "You have unsaved data - You must save before continuing");
-    return true;
-  });
-  for (const Command command : {Command::SetupWizard, Command::ExtendedUtilities})
-    waiting(command, nullptr);
 }
 
 }  // namespace quenchel

@@ -132,10 +132,10 @@ TEST_F(MainFormTest, ClearDataWarnsAboutUnsavedDataAndGoesOn) {
   AddClass("1", "Open");
   competition.state.ActiveClass = 1;
   competition.state.UnsavedData = true;
+  platform.forms.Then([](Form&) { return ModalResult::OK; });
   form.Run(Command::ClearData);
-  ASSERT_EQ(Messages().size(), 2u);
-  EXPECT_EQ(Messages()[0], (Shown{Kind::Information, "Warning", "You have unsaved data - You must save before continuing"}));
-  EXPECT_EQ(Messages()[1].caption, "Not available yet");  // the utility itself comes later
+  EXPECT_EQ(Only(), (Shown{Kind::Information, "Warning", "You have unsaved data - You must save before continuing"}));
+  EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TfmClearData"}));
 }
 
 TEST_F(MainFormTest, ActiveReportOpensTheReportWindowOnTheActiveReport) {
@@ -667,8 +667,10 @@ TEST_F(MainFormTest, AboutAndWelcomeOpenTheirForms) {
 }
 
 TEST_F(MainFormTest, CommandsWithoutTheirWindowYetSaySoByName) {
-  form.Run(Command::SetupWizard);
-  EXPECT_EQ(Only(), (Shown{Kind::Information, "Not available yet", "Set up Wizard"}));
+  AddCompetitor("501");
+  competition.ScheduleList.AddSorted(MakeRecord({"501", "1"}));
+  form.Run(Command::Labels);
+  EXPECT_EQ(Only(), (Shown{Kind::Information, "Not available yet", "Labels"}));
 }
 
 TEST_F(MainFormTest, TeamsOpensTheTeamListWithoutAGuard) {
