@@ -9,6 +9,7 @@
 #include "cli_command.h"
 #include "command_line.h"
 #include "commands/convert_command.h"
+#include "commands/data_utility_commands.h"
 #include "commands/import_command.h"
 #include "commands/lists_command.h"
 #include "commands/report_command.h"
@@ -70,8 +71,8 @@ int RunConvert(const CommandArguments& args, std::ostream& /*out*/, std::ostream
   return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err, clock);
 }
 
-const std::array<CliCommand, 12>& OwnCommands() {
-  static const std::array<CliCommand, 12> commands = {{
+const std::array<CliCommand, 14>& OwnCommands() {
+  static const std::array<CliCommand, 14> commands = {{
       {"lists", "print the settings and every record list of a competition file", kListsUsage, {"--old"}, {}, 1,
        RunLists},
       {"convert", "read a competition file and write it out again", kConvertUsage, {"--old", "--upgrade"}, {}, 2,
@@ -86,6 +87,8 @@ const std::array<CliCommand, 12>& OwnCommands() {
       ImportCompetitorsCliCommand(),
       ScoresCliCommand(),
       EnterScoresCliCommand(),
+      ClearDataCliCommand(),
+      SwapFieldsCliCommand(),
   }};
   return commands;
 }
