@@ -1,6 +1,10 @@
 #include "setup/setup_views.h"
 
+#include "setup/access_utilities_base.h"
+#include "setup/access_utilities_base_view.h"
 #include "setup/change_class_form.h"
+#include "setup/clear_data_form.h"
+#include "setup/clear_data_form_view.h"
 #include "setup/change_class_form_view.h"
 #include "setup/class_edit_form_view.h"
 #include "setup/class_grid_form.h"
@@ -20,6 +24,8 @@
 #include "setup/import_competitors_form.h"
 #include "setup/import_competitors_form_view.h"
 #include "setup/striker_base.h"
+#include "setup/swap_score_field.h"
+#include "setup/swap_score_field_view.h"
 #include "setup/striker_base_view.h"
 #include "setup/team_grid_form.h"
 #include "setup/team_grid_form_view.h"
@@ -41,6 +47,9 @@ void RegisterSetupViews(QtFormHost& host) {
   RegisterView<EditTeamFormView, TEditTeamForm>(host);
   RegisterView<StrikerBaseView, TStrikerBase>(host);
   RegisterView<ImportCompetitorsFormView, TImportCompetitorsForm>(host);
+  RegisterView<ClearDataFormView, TfmClearData>(host);
+  RegisterView<SwapScoreFieldView, TSwapScoreField>(host);
+  RegisterView<AccessUtilitiesBaseView, TAccessUtilitiesBase>(host);
 }
 
 }  // namespace quenchel

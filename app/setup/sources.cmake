@@ -1,6 +1,9 @@
 # The views of the competition set-up forms, relative to app/.
 set(QUENCHEL_APP_SETUP_SOURCES
+  setup/access_utilities_base_view.cpp
+  setup/clear_data_form_view.cpp
   setup/defaults_form_view.cpp
+  setup/swap_score_field_view.cpp
   setup/setup_fonts_form_view.cpp
   setup/setup_views.cpp
   setup/class_grid_form_view.cpp

@@ -208,7 +208,7 @@ void MainWindow::Refresh() {
   heading_->SetTexts(FromCellText(form_.CompetitionLabel()), FromCellText(form_.ActiveClassLabel()));
   status_->setText(FromCellText(form_.StatusText()));
   for (const MenuEntry& entry : menuEntries_) {
-    if (entry.item->developerItem) entry.action->setVisible(form_.DeveloperItemsVisible());
+    if (entry.item->developerItem) entry.action->setVisible(form_.MenuItemVisible(entry.item->command));
     if (entry.item->checkable) entry.action->setChecked(form_.DataCheckChecked());
   }
 }

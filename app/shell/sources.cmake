@@ -6,4 +6,5 @@ set(QUENCHEL_APP_SHELL_SOURCES
   shell/about_form_view.cpp
   shell/flash_view.cpp
   shell/shell_views.cpp
+  shell/wizard_form_view.cpp
 )

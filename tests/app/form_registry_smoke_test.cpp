@@ -38,7 +38,9 @@
 #include "schedule/sched_search_form.h"
 #include "scoring/score_edit_form.h"
 #include "scoring/score_grid_form.h"
+#include "setup/access_utilities_base.h"
 #include "setup/change_class_form.h"
+#include "setup/clear_data_form.h"
 #include "setup/class_edit_form.h"
 #include "setup/class_grid_form.h"
 #include "setup/comp_form.h"
@@ -48,9 +50,11 @@
 #include "setup/edit_team_form.h"
 #include "setup/import_competitors_form.h"
 #include "setup/striker_base.h"
+#include "setup/swap_score_field.h"
 #include "setup/team_grid_form.h"
 #include "shell/about_form.h"
 #include "shell/splash_form.h"
+#include "shell/wizard_form.h"
 #include "store/competition.h"
 
 namespace quenchel {
@@ -94,6 +98,22 @@ class FormRegistrySmokeTest : public QObject {
         [this, &c] { return std::make_unique<TFootForm>(c, platform_); },
         [this] { return std::make_unique<TScoreGridForm>(services_, nullptr); },
         [this] { return std::make_unique<TScoreEditForm>(services_); },
+        [this] {
+          auto form = std::make_unique<TfmClearData>(services_);
+          form->FormActivate();
+          return form;
+        },
+        [this] {
+          auto form = std::make_unique<TSwapScoreField>(services_);
+          form->FormActivate();
+          return form;
+        },
+        [] { return std::make_unique<TAccessUtilitiesBase>(); },
+        [] {
+          auto form = std::make_unique<WizardForm>();
+          form->ShowStep(3);
+          return form;
+        },
     };
   }
 
