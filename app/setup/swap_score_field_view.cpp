@@ -1,10 +1,15 @@
 #include "setup/swap_score_field_view.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "platform/text_codec.h"
@@ -56,6 +61,15 @@ SwapScoreFieldView::SwapScoreFieldView(TSwapScoreField& model, QWidget* parent) 
 void SwapScoreFieldView::Opening() {
   grid_->fitColumnWidthsToWholeTexts();
   ShowModelState();
+  // Wide enough for every column where the screen allows, so no field hides to the right.
+  int columns = 0;
+  for (int column = 0; column < model_.ScoreGrid().ColCount(); ++column) columns += model_.ScoreGrid().ColWidth(column);
+  const QMargins margins = layout()->contentsMargins();
+  const int wanted = std::max(width(), columns + 2 * grid_->frameWidth() + grid_->verticalScrollBar()->sizeHint().width() +
+                                           margins.left() + margins.right());
+  if (const QScreen* screen = this->screen()) resize(std::min(wanted, screen->availableGeometry().width() - 40), height());
+  grid_->fitColumnWidthsToWholeTexts();
+  grid_->setCurrentIndex(grid_->gridModel().index(0, TSwapScoreField::kFirstFieldColumn));
   grid_->setFocus();
 }
 

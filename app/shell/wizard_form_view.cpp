@@ -31,13 +31,13 @@ WizardFormView::WizardFormView(WizardForm& model, QWidget* parent) : ModelDialog
   auto* buttons = new QDialogButtonBox(this);
   back_ = AddButton(*buttons, QStringLiteral("Back"), FromCellText(WizardForm::kBackButton), QDialogButtonBox::ActionRole);
   next_ = AddButton(*buttons, QStringLiteral("Next"), FromCellText(WizardForm::kNextButton), QDialogButtonBox::ActionRole);
-  QPushButton* cancel = AddButton(*buttons, QStringLiteral("Cancel"), FromCellText(WizardForm::kCancelButton),
+  cancel_ = AddButton(*buttons, QStringLiteral("Cancel"), FromCellText(WizardForm::kCancelButton),
                                   QDialogButtonBox::RejectRole);
   layout->addWidget(buttons);
 
   connect(back_, &QPushButton::clicked, this, [this] { Finish(model_.BackClick()); });
   connect(next_, &QPushButton::clicked, this, [this] { Finish(model_.NextClick()); });
-  connect(cancel, &QPushButton::clicked, this, [this] { Finish(model_.CancelClick()); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Finish(model_.CancelClick()); });
 }
 
 void WizardFormView::Opening() {
@@ -47,7 +47,7 @@ void WizardFormView::Opening() {
   back_->setVisible(model_.BackVisible());
   next_->setVisible(model_.NextVisible());
   // The way on is where the keyboard starts; on the last page that is Cancel.
-  if (model_.NextVisible()) next_->setFocus();
+  (model_.NextVisible() ? next_ : cancel_)->setFocus();
 }
 
 }  // namespace quenchel

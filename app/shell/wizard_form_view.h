@@ -24,6 +24,7 @@ class WizardFormView final : public ModelDialog {
   QLabel* text_;
   QPushButton* back_;
   QPushButton* next_;
+  QPushButton* cancel_;
 };
 
 }  // namespace quenchel
