@@ -7,18 +7,44 @@
 #include <QLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "platform/text_codec.h"
+#include "print/grid_cell_delegate.h"
 #include "print/grid_table_model.h"
 #include "print/grid_view.h"
 #include "setup/swap_score_field.h"
 #include "shell/dialog_parts.h"
 
 namespace quenchel {
+
+namespace {
+
+// The common cell painter with a frame around every cell of the selected column, so that
+// the column Ctrl+Left and Ctrl+Right move can be seen.
+class SelectedColumnDelegate final : public QStyledItemDelegate {
+ public:
+  SelectedColumnDelegate(GridView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    view_.cellDelegate().paint(painter, option, index);
+    if (index.column() != view_.currentIndex().column() || index.column() < TSwapScoreField::kFirstFieldColumn) return;
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+    painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+    painter->restore();
+  }
+
+ private:
+  GridView& view_;
+};
+
+}  // namespace
 
 SwapScoreFieldView::SwapScoreFieldView(TSwapScoreField& model, QWidget* parent) : ModelDialog(parent), model_(model) {
   setWindowTitle(FromCellText(TSwapScoreField::kCaption));
@@ -39,9 +65,12 @@ SwapScoreFieldView::SwapScoreFieldView(TSwapScoreField& model, QWidget* parent) 
 
   grid_ = new GridView(model_.ScoreGrid(), this);
   grid_->setObjectName(QStringLiteral("SwapGrid"));
+  grid_->setItemDelegate(new SelectedColumnDelegate(*grid_));
   grid_->installEventFilter(this);
   grid_->viewport()->installEventFilter(this);
   layout->addWidget(grid_, 1);
+  connect(grid_->selectionModel(), &QItemSelectionModel::currentChanged, grid_->viewport(),
+          qOverload<>(&QWidget::update));
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
