@@ -13,6 +13,7 @@
 #include "schedule/sched_search_form.h"
 #include "scoring/score_grid_form.h"
 #include "setup/change_class_form.h"
+#include "setup/clear_data_form.h"
 #include "setup/defaults_form.h"
 #include "setup/setup_fonts_form.h"
 #include "shell/backup_names.h"
@@ -136,6 +137,31 @@ TEST_F(MainFormTest, ClearDataWarnsAboutUnsavedDataAndGoesOn) {
   form.Run(Command::ClearData);
   EXPECT_EQ(Only(), (Shown{Kind::Information, "Warning", "You have unsaved data - You must save before continuing"}));
   EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TfmClearData"}));
+}
+
+// The utility ends in the Save As flow: the cleared competition goes to a new file.
+TEST_F(MainFormTest, ClearDataSavesTheClearedCompetitionUnderANewName) {
+  AddClass("1", "Open");
+  AddCompetitor("501");
+  competition.state.ActiveClass = 1;
+  platform.forms.Then([](Form& shown) {
+    auto& clear = dynamic_cast<TfmClearData&>(shown);
+    clear.DeleteAllClick(true);
+    clear.ActionClick();
+    return clear.CloseClick();
+  });
+  platform.dialogs.Answer(true);
+  const std::string next = folder.File("Next.FCR");
+  platform.files.Choose(next);
+  form.Run(Command::ClearData);
+
+  ASSERT_EQ(platform.files.Requests().size(), 1u);
+  EXPECT_EQ(platform.files.Requests()[0].request.title, "Save As....");
+  EXPECT_EQ(competition.state.CurrentFileName, next);
+  EXPECT_FALSE(competition.state.UnsavedData);
+  EXPECT_TRUE(competition.CompetitorList.Empty());
+  EXPECT_EQ(platform.dialogs.CountShown("Finished", "The requested changes have been made.\nSave before continuing"), 1);
+  EXPECT_TRUE(std::filesystem::exists(next));
 }
 
 TEST_F(MainFormTest, ActiveReportOpensTheReportWindowOnTheActiveReport) {
