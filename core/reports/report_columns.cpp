@@ -99,17 +99,19 @@ ReportColumns BuildReportColumns(Competition& competition, Grid& grid, const DSN
   ClearGrid(grid);
   for (int column = 0; column < grid.ColCount(); ++column) grid.SetCell(column, 0, "");
   const int identityColumns = WriteIdentityColumns(grid, report);
+  // With letter headings the key has its title and end even when no column is lettered
+  // (a team report of totals only), so that its page still shows the key's title.
+  const bool letters = report.CellIs(report_cell::kLetterHeadings, "Y");
+  if (letters) columns.keyLines.emplace_back("Key to Score fields");
   if (report.CellIs(report_cell::kTemplate, "TI")) {
     columns.totalColumn = identityColumns - 1;
   } else {
     columns.firstFieldColumn = identityColumns;
-    const bool letters = report.CellIs(report_cell::kLetterHeadings, "Y");
-    if (letters) columns.keyLines.emplace_back("Key to Score fields");
     WriteFieldColumns(competition, grid, report, columns);
-    if (letters) columns.keyLines.emplace_back("End");
     AppendColumn(grid, report.CellIs(report_cell::kShortClassNames, "Y") ? "Grand-Total" : "Total");
     columns.totalColumn = grid.ColCount() - 1;
   }
+  if (letters) columns.keyLines.emplace_back("End");
   AppendColumn(grid, report.CellIs(report_cell::kShowTieBreak, "Y") ? "Tie Break(*)" : "");
   columns.tieBreakColumn = grid.ColCount() - 1;
   return columns;

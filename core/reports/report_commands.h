@@ -1,5 +1,6 @@
 #pragma once
-// The main window's commands whose windows belong to the results: the active report.
+// The main window's commands whose windows belong to the results: the active report,
+// the report list, the active report chooser and the batch printing.
 
 namespace quenchel {
 

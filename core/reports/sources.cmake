@@ -16,4 +16,10 @@ set(QUENCHEL_CORE_REPORTS_SOURCES
   reports/web_page.cpp
   reports/web_text.cpp
   reports/report_commands.cpp
+  reports/report_records.cpp
+  reports/report_edit_form.cpp
+  reports/report_list_form.cpp
+  reports/change_report_form.cpp
+  reports/batch_forms.cpp
+  reports/batch_print.cpp
 )

@@ -26,14 +26,6 @@ void RegisterWaitingCommands(CommandTable& commands, const FormServices& service
   });
   waiting(Command::JudgesScoringSheet,
           [&c, &dialogs] { return !c.ScheduleList.Empty() || Refuse(dialogs, "Schedules", "No Schedules found"); });
-  waiting(Command::Reports, [&c, &dialogs] {
-    return !c.ClassList.Empty() || Refuse(dialogs, "Reports", "No Classes defined to create Reports!");
-  });
-  waiting(Command::ChangeActiveReport,
-          [&c, &dialogs] { return !c.ReportList.Empty() || Refuse(dialogs, "Reports", "There are no Reports"); });
-  waiting(Command::BatchPrintReports, [&c, &dialogs] {
-    return !c.ReportList.Empty() || Refuse(dialogs, "Reports", "There are no Reports to add to a Batch");
-  });
 }
 
 }  // namespace quenchel

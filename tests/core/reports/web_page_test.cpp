@@ -8,6 +8,8 @@
 
 #include "file/atomic_file.h"
 #include "platform/scripted_dialogs.h"
+#include "reports/rep_fields.h"
+#include "reports/report_compute.h"
 #include "reports/web_text.h"
 #include "store/colour_tables.h"
 #include "store/competition.h"
@@ -310,6 +312,46 @@ TEST(SaveWebPage, UnwritablePathIsReportedAndLeavesNothing) {
   EXPECT_EQ(dialogs.CountShown("Save Error", "Unable to save as HTML"), 1);
   EXPECT_EQ(competition.StatusText(), "Unable to Save as HTML");
   EXPECT_TRUE(folder.Entries().empty());
+}
+
+}  // namespace
+}  // namespace quenchel
+
+namespace quenchel {
+namespace {
+
+// A team report of totals only with letter headings: the page still has its key's title.
+TEST(ReportWebPage, TeamReportWithLettersAndNoLetteredColumnGivesTheFixturePage) {
+  Competition competition;
+  competition.state.CompetitionTitle = "Spring Show";
+  competition.ClassList.AddSorted(MakeRecord({"1", "Open", "2"}));
+  competition.FieldList.AddSorted(MakeRecord({"1", "Shoe", "Fit"}));
+  competition.TeamList.AddSorted(MakeRecord({"Anvils"}));
+  competition.CompetitorList.AddSorted(MakeRecord({"501", "Ann", "Ash", "Anvils"}));
+  competition.CompetitorList.AddSorted(MakeRecord({"502", "Bob", "Birch", "Anvils"}));
+  competition.ScoreList.AddSorted(MakeRecord({"501", "1", "7", "8"}));
+  competition.ScoreList.AddSorted(MakeRecord({"502", "1", "6", "9"}));
+  DSNode report = MakeReport();
+  report.SetCell(5, "D");
+  report.SetCell(6, "TI");
+  report.SetCell(15, "Y");
+  report.SetCell(16, "N");
+  report.SetCell(17, "N");
+  competition.ReportList.AddSorted(report);
+  competition.state.ActiveReport = 3;
+  SetRepFieldFlag(competition, 3, 1, 1, "Y");
+  SetRepFieldFlag(competition, 3, 1, 2, "Y");
+  ScriptedDialogs dialogs;
+
+  const std::optional<ShownReport> shown = ShowReport(competition, 3, dialogs);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(shown->columns.keyLines, (std::vector<std::string>{"Key to Score fields", "End"}));
+  const auto page = BuildReportWebPage(competition, shown->grid, shown->columns.keyLines, kCreated);
+
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ(std::count(page->begin(), page->end(), "<h3 align=\"left\">Key to Score fields</h3></td>"), 1);
+  EXPECT_EQ(*page, FixtureLines("team-letters-report.htm"));
+  EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 }  // namespace
