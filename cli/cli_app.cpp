@@ -12,6 +12,7 @@
 #include "commands/data_utility_commands.h"
 #include "commands/import_command.h"
 #include "commands/lists_command.h"
+#include "commands/report_list_commands.h"
 #include "commands/report_command.h"
 #include "commands/schedule_commands.h"
 #include "commands/competitors_command.h"
@@ -71,8 +72,8 @@ int RunConvert(const CommandArguments& args, std::ostream& /*out*/, std::ostream
   return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err, clock);
 }
 
-const std::array<CliCommand, 14>& OwnCommands() {
-  static const std::array<CliCommand, 14> commands = {{
+const std::array<CliCommand, 17>& OwnCommands() {
+  static const std::array<CliCommand, 17> commands = {{
       {"lists", "print the settings and every record list of a competition file", kListsUsage, {"--old"}, {}, 1,
        RunLists},
       {"convert", "read a competition file and write it out again", kConvertUsage, {"--old", "--upgrade"}, {}, 2,
@@ -89,6 +90,9 @@ const std::array<CliCommand, 14>& OwnCommands() {
       EnterScoresCliCommand(),
       ClearDataCliCommand(),
       SwapFieldsCliCommand(),
+      ReportListCliCommand(),
+      BatchListCliCommand(),
+      BatchCliCommand(nullptr),
   }};
   return commands;
 }

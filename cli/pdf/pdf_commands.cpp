@@ -3,6 +3,7 @@
 #include <array>
 
 #include "commands/report_command.h"
+#include "commands/report_list_commands.h"
 #include "exit_status.h"
 #include "extra_commands.h"
 #include "pdf/headless_gui.h"
@@ -47,6 +48,18 @@ std::string PrintReportPdfFile(const ReportPdfJob& job) {
       .error;
 }
 
+std::string PrintBatchPdfFile(Competition& competition, const std::vector<BatchReport>& reports,
+                              const std::string& pdfFile, Dialogs& dialogs, const Clock& clock) {
+  const HeadlessGui gui;
+  std::vector<ReportPrintout> printouts;
+  for (const BatchReport& entry : reports) printouts.push_back(ReportPrintout{*entry.report, entry.shown.grid});
+  return PrintReportsToPdf(competition, printouts, pdfFile, dialogs, clock).error;
+}
+
+int RunBatchWithPdf(const CommandArguments& args, std::ostream& /*out*/, std::ostream& err) {
+  return RunBatchArguments(args, err, &PrintBatchPdfFile);
+}
+
 int RunReportWithPdf(const CommandArguments& args, std::ostream& out, std::ostream& err) {
   return RunReportArguments(args, out, err, &PrintReportPdfFile);
 }
@@ -54,11 +67,13 @@ int RunReportWithPdf(const CommandArguments& args, std::ostream& out, std::ostre
 }  // namespace
 
 std::span<const CliCommand> ExtraCommands() {
-  static const std::array<CliCommand, 2> commands = {{
+  static const std::array<CliCommand, 3> commands = {{
       {"print-lists", "print one record list of a competition file to a PDF file", kPrintListsUsage, {"--old"},
        {"--pdf", "--list"}, 1, RunPrintLists},
       // Takes the place of the tool's own `report`, which cannot print to PDF files.
       ReportCliCommand(&RunReportWithPdf),
+      // Takes the place of the tool's own `batch`, which cannot print.
+      BatchCliCommand(&RunBatchWithPdf),
   }};
   return commands;
 }

@@ -43,6 +43,13 @@ PdfDocument::PdfDocument(const std::string& pdfFile, PageOrientation orientation
   surface_.emplace(painter_);
 }
 
+void PdfDocument::NewSheet(PageOrientation orientation) {
+  if (!surface_) return;
+  writer_->setPageOrientation(orientation == PageOrientation::Portrait ? QPageLayout::Portrait
+                                                                       : QPageLayout::Landscape);
+  surface_->NewSheet();
+}
+
 PdfDocument::~PdfDocument() {
   if (finished_) return;
   surface_.reset();

@@ -62,6 +62,8 @@ class PdfDocument {
   const std::string& OpenError() const noexcept { return openError_; }
   // The current sheet; its NewSheet() starts the next one.
   QPainterSurface& Page() { return *surface_; }
+  // Starts the next sheet in the given orientation (a batch of reports in one file).
+  void NewSheet(PageOrientation orientation);
 
   // Writes the file; on failure any earlier file of that name is left as it was.
   PdfPrintResult Finish();

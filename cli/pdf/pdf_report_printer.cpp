@@ -27,4 +27,28 @@ PdfPrintResult PrintReportToPdf(Competition& competition, const ReportPrintout& 
   return document.Finish();
 }
 
+PdfPrintResult PrintReportsToPdf(Competition& competition, std::span<const ReportPrintout> printouts,
+                                 const std::string& pdfFile, Dialogs& dialogs, const Clock& clock,
+                                 FileWriter& writer) {
+  if (printouts.empty()) return PdfPrintResult{"cannot write '" + pdfFile + "': there is no report to print"};
+  PdfDocument document(pdfFile, ReportOrientation(printouts.front().report), "", writer);
+  if (!document.OpenError().empty()) return PdfPrintResult{document.OpenError()};
+
+  PrintState print;
+  print.PrintToPrinter = true;
+  PdfPrinting printing;
+  PdfPageList pages(print, competition.state);
+  const PrintContext context{competition, print, dialogs, printing, clock, pages, document.Page()};
+  int printed = 0;
+  for (const ReportPrintout& printout : printouts) {
+    if (printed > 0) document.NewSheet(ReportOrientation(printout.report));
+    const int lastPage = CountReportPrinterPages(context, printout);
+    if (lastPage < 1) continue;
+    printed += RenderReportPages(context, printout, document.Page(), 1, lastPage,
+                                 [&document] { document.Page().NewSheet(); });
+  }
+  if (printed < 1) return PdfPrintResult{"cannot write '" + pdfFile + "': the batch has no page to print"};
+  return document.Finish();
+}
+
 }  // namespace quenchel
