@@ -33,7 +33,11 @@
 #include "prompts/question_radio_form.h"
 #include "prompts/text_edit_form.h"
 #include "prompts/time_form.h"
+#include "reports/batch_forms.h"
+#include "reports/change_report_form.h"
 #include "reports/active_report_form.h"
+#include "reports/report_edit_form.h"
+#include "reports/report_list_form.h"
 #include "schedule/foot_form.h"
 #include "schedule/sched_search_form.h"
 #include "scoring/score_edit_form.h"
@@ -114,6 +118,12 @@ class FormRegistrySmokeTest : public QObject {
           form->ShowStep(3);
           return form;
         },
+        [this] { return std::make_unique<TAddEditReportForm>(services_); },
+        [this] { return std::make_unique<TSelectReportGridForm>(services_); },
+        [this] { return std::make_unique<TChangeActiveReportForm>(services_); },
+        [this] { return std::make_unique<TBatchPrintReportsForm>(services_); },
+        [this] { return std::make_unique<TfmEditBatchReports>(services_); },
+        [] { return std::make_unique<TfmBatchTitle>(); },
     };
   }
 
