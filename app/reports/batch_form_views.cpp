@@ -92,6 +92,8 @@ bool BatchPrintReportsFormView::eventFilter(QObject* watched, QEvent* event) {
 
 void BatchPrintReportsFormView::ShowModelState() {
   grid_->refresh();
+  // Room for the red box around a name.
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->rowHeight() + 2 * kRedFrameWidth);
   grid_->fitColumnWidths();
   print_->setEnabled(model_.ButtonsEnabled);
   delete_->setEnabled(model_.ButtonsEnabled);

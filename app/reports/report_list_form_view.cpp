@@ -112,6 +112,8 @@ bool ReportListFormView::GridKeyPress(const QKeyEvent& key) {
 
 void ReportListFormView::ShowModelState() {
   grid_->refresh();
+  // Room for the red box around a name.
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->rowHeight() + 2 * kRedFrameWidth);
   grid_->fitColumnWidths();
   notTrusted_->setVisible(model_.NotTrustedVisible);
   delete_->setEnabled(model_.DeleteEnabled);

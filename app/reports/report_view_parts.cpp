@@ -32,6 +32,10 @@ void DrawRedFrame(QPainter* painter, const QRect& rect) {
 
 }  // namespace
 
+QSize FramedItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 2 * kRedFrameWidth);
+}
+
 void FramedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   QStyledItemDelegate::paint(painter, option, index);
   if (index.data(kFramedRole).toBool()) DrawRedFrame(painter, option.rect);

@@ -22,6 +22,8 @@ inline constexpr int kFramedRole = Qt::UserRole + 1;
 class FramedItemDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+  // Items are taller by the frame, so that a frame never covers the text.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
