@@ -9,7 +9,6 @@
 #include "reports/report_cells.h"
 #include "reports/report_columns.h"
 #include "reports/report_records.h"
-#include "setup/class_lookup.h"
 #include "store/cell_text.h"
 #include "store/colour_tables.h"
 #include "store/competition.h"
@@ -184,34 +183,42 @@ void TAddEditReportForm::FillClassList() {
   competition_.ClassList.SortByCell1('b');
   Classes.clear();
   ClassFramed.clear();
+  classNumbers_.clear();
   for (const DSNode& record : competition_.ClassList) {
     Classes.push_back(record.CellString(1));
+    classNumbers_.push_back(ReadInt(record.Cell(0)));
     ClassFramed.push_back(!IsRepFieldTrusted(competition_, ReportNumber, ReadInt(record.Cell(0))));
   }
   if (SelectedClass >= static_cast<int>(Classes.size())) SelectedClass = -1;
 }
 
 int TAddEditReportForm::SelectedClassNumber() const {
-  if (SelectedClass < 0 || SelectedClass >= static_cast<int>(Classes.size())) return 0;
-  return ClassNumberByName(competition_, Classes[static_cast<std::size_t>(SelectedClass)]);
+  if (SelectedClass < 0 || SelectedClass >= static_cast<int>(classNumbers_.size())) return 0;
+  return classNumbers_[static_cast<std::size_t>(SelectedClass)];
 }
 
 void TAddEditReportForm::RefreshFieldLists() {
   AvailableFields.clear();
   SelectedFields.clear();
   TieBreakFields.clear();
+  for (std::vector<int>* numbers : {&availableNumbers_, &selectedNumbers_, &tieBreakNumbers_}) numbers->clear();
   const int classNo = SelectedClassNumber();
   if (classNo != 0) {
-    const int count = std::min(FieldCountByClassNumber(competition_, classNo), kTotalFieldNumber - 1);
+    const int count = ClassFieldCount(classNo);
     const auto place = [&](int field, const std::string& title) {
       const std::string flag = GetRepFieldFlag(competition_, ReportNumber, classNo, field);
       if (flag == "N") {
         AvailableFields.push_back(title);
+        availableNumbers_.push_back(field);
         return;
       }
       SelectedFields.push_back(field == kTotalFieldNumber ? title
                                                           : FieldTitleFor(competition_, ReportNumber, classNo, field));
-      if (flag == "B") TieBreakFields.push_back(title);
+      selectedNumbers_.push_back(field);
+      if (flag == "B") {
+        TieBreakFields.push_back(title);
+        tieBreakNumbers_.push_back(field);
+      }
     };
     for (int field = 1; field <= count; ++field) place(field, FieldListTitle(competition_, classNo, field));
     place(kTotalFieldNumber, std::string(kTotalField));
@@ -237,15 +244,19 @@ void TAddEditReportForm::lbClassesClick(int index) {
   RefreshFieldLists();
 }
 
-bool TAddEditReportForm::MoveField(std::string_view title, std::string_view flag) {
+int TAddEditReportForm::ClassFieldCount(int classNo) const {
+  for (const DSNode& record : competition_.ClassList)
+    if (ReadInt(record.Cell(0)) == classNo) return std::clamp(ReadInt(record.Cell(2)), 0, kTotalFieldNumber - 1);
+  return 0;
+}
+
+bool TAddEditReportForm::MoveField(int field, std::string_view flag) {
   const int classNo = SelectedClassNumber();
-  if (classNo == 0) return false;
-  const int field = FieldIndexByTitle(competition_, classNo, title);
-  if (field == 0) return false;
+  if (classNo == 0 || field < 1 || field > kTotalFieldNumber) return false;
   const std::string old = GetRepFieldFlag(competition_, ReportNumber, classNo, field);
   if (old == "N" && flag != "N") {
     // Adding to the report: Total and single fields of one class exclude each other.
-    const int count = std::min(FieldCountByClassNumber(competition_, classNo), kTotalFieldNumber - 1);
+    const int count = ClassFieldCount(classNo);
     if (field == kTotalFieldNumber) {
       for (int other = 1; other <= count; ++other) {
         if (GetRepFieldFlag(competition_, ReportNumber, classNo, other) != "N") {
@@ -270,41 +281,30 @@ void TAddEditReportForm::AfterMove(bool tieBreakChanged) {
 }
 
 namespace {
-const std::string* ItemAt(const std::vector<std::string>& items, int index) {
-  if (index < 0 || index >= static_cast<int>(items.size())) return nullptr;
-  return &items[static_cast<std::size_t>(index)];
+// The field number behind item `index` of a list; 0 when nothing is chosen there.
+int FieldAt(const std::vector<int>& numbers, int index) {
+  if (index < 0 || index >= static_cast<int>(numbers.size())) return 0;
+  return numbers[static_cast<std::size_t>(index)];
 }
 }  // namespace
 
 void TAddEditReportForm::AddToListClick(int availableIndex) {
-  const std::string* item = ItemAt(AvailableFields, availableIndex);
-  if (item == nullptr) return;
-  const std::string title = *item;
-  if (MoveField(title, "Y")) AfterMove(false);
+  if (MoveField(FieldAt(availableNumbers_, availableIndex), "Y")) AfterMove(false);
 }
 
 void TAddEditReportForm::DelFromListClick(int selectedIndex) {
-  const std::string* item = ItemAt(SelectedFields, selectedIndex);
-  if (item == nullptr) return;
-  const std::string title = *item;
+  const int field = FieldAt(selectedNumbers_, selectedIndex);
   // Taking a tie-break field out of the report changes the tie-break too.
-  const bool wasTieBreak = std::find(TieBreakFields.begin(), TieBreakFields.end(),
-                                     title.substr(0, title.find('*'))) != TieBreakFields.end();
-  if (MoveField(title, "N")) AfterMove(wasTieBreak);
+  const bool wasTieBreak = std::find(tieBreakNumbers_.begin(), tieBreakNumbers_.end(), field) != tieBreakNumbers_.end();
+  if (MoveField(field, "N")) AfterMove(wasTieBreak);
 }
 
 void TAddEditReportForm::AddTBClick(int selectedIndex) {
-  const std::string* item = ItemAt(SelectedFields, selectedIndex);
-  if (item == nullptr) return;
-  const std::string title = *item;
-  if (MoveField(title, "B")) AfterMove(true);
+  if (MoveField(FieldAt(selectedNumbers_, selectedIndex), "B")) AfterMove(true);
 }
 
 void TAddEditReportForm::DelTBClick(int tieBreakIndex) {
-  const std::string* item = ItemAt(TieBreakFields, tieBreakIndex);
-  if (item == nullptr) return;
-  const std::string title = *item;
-  if (MoveField(title, "Y")) AfterMove(true);
+  if (MoveField(FieldAt(tieBreakNumbers_, tieBreakIndex), "Y")) AfterMove(true);
 }
 
 void TAddEditReportForm::FieldDragDrop(FieldList from, FieldList to, int index) {

@@ -162,13 +162,20 @@ class TAddEditReportForm final : public Form {
   void PreviewReportHeadings();
   void FillReportSummary();
   int SelectedClassNumber() const;
-  // Moves the named field of the selected class to `flag`; false after a warning.
-  bool MoveField(std::string_view title, std::string_view flag);
+  // Moves field 1..17 of the selected class to `flag`; false after a warning or for no field.
+  bool MoveField(int field, std::string_view flag);
+  int ClassFieldCount(int classNo) const;
   void AfterMove(bool tieBreakChanged);
 
   Competition& competition_;
   Platform platform_;
   std::string batchFlags_;  // cell 20 as loaded
+  // The class number of each item of lbClasses and the field number of each item of the
+  // three field lists, so that equal names and titles are told apart.
+  std::vector<int> classNumbers_;
+  std::vector<int> availableNumbers_;
+  std::vector<int> selectedNumbers_;
+  std::vector<int> tieBreakNumbers_;
   int trustReport_ = 0;      // the report and class "Report Trusted" clears
   int trustClass_ = 0;
 };

@@ -100,6 +100,17 @@ TEST_F(ReportEditorTest, FieldMovesSetTheFlagsAndRefillTheLists) {
   EXPECT_TRUE(scripted.dialogs.Messages().empty());
 }
 
+TEST_F(ReportEditorTest, EqualTitlesAreToldApartByTheirPlaceInTheList) {
+  competition.FieldList.FindKey("1")->SetCell(3, "Shoe");  // field 2 is also "Shoe"
+  OpenNew();
+  ChooseClass("Open");
+  editor.AddToListClick(1);
+  EXPECT_EQ(Flags(1), "NYNNNNNNNNNNNNNNN");
+  editor.AddToListClick(0);
+  editor.DelFromListClick(1);
+  EXPECT_EQ(Flags(1), "YNNNNNNNNNNNNNNNN");
+}
+
 TEST_F(ReportEditorTest, TotalAndSingleFieldsOfAClassExcludeEachOther) {
   struct Case {
     std::string first;
