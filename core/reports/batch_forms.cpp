@@ -38,7 +38,8 @@ void FillBatchGrid(const Competition& competition, Grid& grid) {
 
 // The reports' names, alphabetical, with their trust.
 void AddSorted(std::vector<std::string>& names, std::vector<bool>& framed, const Competition& competition) {
-  std::stable_sort(names.begin(), names.end());
+  std::stable_sort(names.begin(), names.end(),
+                   [](const std::string& a, const std::string& b) { return AlphabeticalLess(a, b); });
   framed.clear();
   for (const std::string& name : names)
     framed.push_back(!IsReportTrusted(competition, ReportNumberByName(competition, name)));

@@ -22,7 +22,8 @@ void TChangeActiveReportForm::FormActivate() {
     Items.push_back(report.CellString(report_cell::kName));
   }
   Text = ReportNameByNumber(competition_, competition_.state.ActiveReport);
-  std::stable_sort(Items.begin(), Items.end());
+  std::stable_sort(Items.begin(), Items.end(),
+                   [](const std::string& a, const std::string& b) { return AlphabeticalLess(a, b); });
 }
 
 ModalResult TChangeActiveReportForm::OKClick() {

@@ -28,6 +28,17 @@ void SetBatchFlag(Competition& competition, int batch, int report, char flag) {
 
 }  // namespace
 
+bool AlphabeticalLess(std::string_view a, std::string_view b) noexcept {
+  const auto lower = [](char c) {
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  };
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i)
+    if (lower(a[i]) != lower(b[i])) return lower(a[i]) < lower(b[i]);
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;
+}
+
 int NextFreeReportNumber(const Competition& competition) {
   std::set<int> used;
   for (const DSNode& record : competition.ReportList) used.insert(ReadInt(record.Cell(report_cell::kNumber)));

@@ -22,6 +22,10 @@ std::string ReportNameByNumber(const Competition& competition, int report);
 // Removes every field-selection record of the report, then the report itself.
 bool DeleteReport(Competition& competition, int report);
 
+// The order of the drop-down and list boxes that show names alphabetically: letters
+// compared without regard to case, then byte for byte.
+bool AlphabeticalLess(std::string_view a, std::string_view b) noexcept;
+
 // --- batches ------------------------------------------------------------------------------
 inline constexpr int kMaxBatches = 40;  // batch numbers 0..39
 // Flag texts are kept at least this long, so that the file reader (which replaces a

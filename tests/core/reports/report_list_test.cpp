@@ -160,11 +160,12 @@ TEST_F(ReportListTest, ViewRefusesAnUntrustedReport) {
 TEST_F(ReportListTest, ChooserCancelLeavesTheFirstReportActive) {
   NamedReport(2, "Zeta");
   NamedReport(5, "Alpha");
+  NamedReport(6, "beta");
   TChangeActiveReportForm chooser{services};
   chooser.FormActivate();
   EXPECT_EQ(competition.state.ActiveReport, 2);
   EXPECT_EQ(chooser.Text, "Zeta");
-  EXPECT_EQ(chooser.Items, (std::vector<std::string>{"Alpha", "Zeta"}));
+  EXPECT_EQ(chooser.Items, (std::vector<std::string>{"Alpha", "beta", "Zeta"}));
   EXPECT_EQ(chooser.CancelClick(), ModalResult::Cancel);
   EXPECT_EQ(competition.state.ActiveReport, 2);
 }
