@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "platform/text_codec.h"
 #include "print/grid_cell_delegate.h"
@@ -37,7 +38,12 @@ QSize FramedItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
 }
 
 void FramedItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-  QStyledItemDelegate::paint(painter, option, index);
+  // Every text starts clear of where a frame goes, so framed and plain items line up.
+  QStyleOptionViewItem inside = option;
+  inside.rect.adjust(kRedFrameWidth, 0, 0, 0);
+  painter->fillRect(QRect(option.rect.left(), option.rect.top(), kRedFrameWidth, option.rect.height()),
+                    option.state & QStyle::State_Selected ? option.palette.highlight() : option.palette.base());
+  QStyledItemDelegate::paint(painter, inside, index);
   if (index.data(kFramedRole).toBool()) DrawRedFrame(painter, option.rect);
 }
 

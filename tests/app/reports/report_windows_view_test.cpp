@@ -25,7 +25,9 @@
 #include "reports/batch_form_views.h"
 #include "reports/batch_forms.h"
 #include "reports/rep_fields.h"
+#include "reports/report_edit_form.h"
 #include "reports/report_edit_form_view.h"
+#include "reports/report_view_parts.h"
 #include "reports/report_list_form.h"
 #include "reports/report_list_form_view.h"
 #include "reports/report_views.h"
@@ -211,6 +213,87 @@ class ReportWindowsViewTest : public QObject {
     QVERIFY(screenshots);
     QCOMPARE(rig.scripted.dialogs.CountShown("Report Not Trusted", "Please check the Reports in this Batch at Reports"),
              batches.RowFramed(1) ? 1 : 0);
+  }
+
+  void anUntrustedClassShowsTheTrustGroupUntilTrusted() {
+    Rig rig;
+    int classNo = 0;
+    for (const DSNode& record : rig.competition.RepFieldList) {
+      if (record.Cell(0) == "1") {
+        classNo = std::stoi(std::string(record.Cell(1)));
+        break;
+      }
+    }
+    QVERIFY(classNo != 0);
+    SetRepFieldTrust(rig.competition, 1, classNo, false);
+    TAddEditReportForm editor(rig.services);
+    editor.OpenForEdit(1);
+    editor.FormActivate();
+    ReportEditFormView view(editor);
+    bool groupShown = false;
+    bool framed = false;
+    bool stillOpen = false;
+    bool groupGone = false;
+    bool screenshot = false;
+    WhenOpen<ReportEditFormView>([&](ReportEditFormView& shown) {
+      ClickTab(*shown.findChild<QTabWidget*>(QStringLiteral("Steps")), 1);
+      auto* classes = shown.findChild<QListWidget*>(QStringLiteral("lbClasses"));
+      framed = classes->currentItem() != nullptr && classes->currentItem()->data(kFramedRole).toBool();
+      groupShown = shown.findChild<QWidget*>(QStringLiteral("gbTrusted"))->isVisible();
+      screenshot = KeepScreenshot(shown, QStringLiteral("report-editor-untrusted.png"));
+      QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+      stillOpen = shown.isVisible();
+      QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("ReportTrusted")), Qt::LeftButton);
+      groupGone = !shown.findChild<QWidget*>(QStringLiteral("gbTrusted"))->isVisible();
+      QTest::mouseClick(shown.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+    });
+    QCOMPARE(view.Run(), ModalResult::OK);
+    QVERIFY(framed);
+    QVERIFY(groupShown);
+    QVERIFY(stillOpen);
+    QVERIFY(groupGone);
+    QVERIFY(screenshot);
+    QCOMPARE(rig.scripted.dialogs.CountShown("Report not trusted", "You must confirm report is trusted before you can close."),
+             1);
+    QVERIFY(IsReportTrusted(rig.competition, 1));
+  }
+
+  void aNewBatchNeedsATitleAndTakesReportsByKeyAndMouse() {
+    Rig rig;
+    TBatchPrintReportsForm batches(rig.services);
+    batches.FormActivate();
+    BatchPrintReportsFormView view(batches);
+    bool okOffWhileEmpty = false;
+    QStringList selected;
+    bool screenshot = false;
+    WhenOpen<BatchPrintReportsFormView>([&](BatchPrintReportsFormView& shown) {
+      WhenOpen<BatchTitleFormView>([&](BatchTitleFormView& prompt) {
+        auto* ok = prompt.findChild<QPushButton*>(QStringLiteral("OK"));
+        okOffWhileEmpty = !ok->isEnabled();
+        QTest::keyClicks(prompt.findChild<QLineEdit*>(QStringLiteral("tbBatchTitle")), "Sunday");
+        WhenOpen<EditBatchReportsFormView>([&](EditBatchReportsFormView& editor) {
+          auto* available = editor.findChild<QListWidget*>(QStringLiteral("lbAvailable"));
+          auto* chosen = editor.findChild<QListWidget*>(QStringLiteral("lbSelected"));
+          ClickItem(*available, 0, true);  // double click
+          available->setFocus();
+          available->setCurrentRow(0);
+          QTest::keyClick(available, Qt::Key_Return);  // Enter does what a double click does
+          selected = Items(*chosen);
+          screenshot = KeepScreenshot(editor, QStringLiteral("batch-editor.png"));
+          WhenOpen<BatchPrintReportsFormView>([](BatchPrintReportsFormView& again) {
+            QTest::mouseClick(Button(again, "&Cancel"), Qt::LeftButton);
+          });
+          QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("OK")), Qt::LeftButton);
+        });
+        QTest::mouseClick(ok, Qt::LeftButton);
+      });
+      QTest::mouseClick(Button(shown, "&Add"), Qt::LeftButton);
+    });
+    view.Run();
+    QVERIFY(okOffWhileEmpty);
+    QCOMPARE(selected.size(), 2);
+    QVERIFY(screenshot);
+    QCOMPARE(QString::fromStdString(std::string(batches.sgBatchReports.Cell(1, 2))), QStringLiteral("Sunday"));
   }
 
  private:
