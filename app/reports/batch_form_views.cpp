@@ -48,18 +48,14 @@ BatchPrintReportsFormView::BatchPrintReportsFormView(TBatchPrintReportsForm& mod
   });
   layout->addWidget(grid_, 1);
 
-  auto* buttons = new QDialogButtonBox(this);
-  print_ = AddButton(*buttons, QStringLiteral("PrintBatch"), FromCellText(TBatchPrintReportsForm::kPrintButton),
-                     QDialogButtonBox::ActionRole);
-  delete_ = AddButton(*buttons, QStringLiteral("Delete"), FromCellText(TBatchPrintReportsForm::kDeleteButton),
-                      QDialogButtonBox::ActionRole);
-  edit_ = AddButton(*buttons, QStringLiteral("Edit"), FromCellText(TBatchPrintReportsForm::kEditButton),
-                    QDialogButtonBox::ActionRole);
-  QPushButton* add = AddButton(*buttons, QStringLiteral("Add"), FromCellText(TBatchPrintReportsForm::kAddButton),
-                               QDialogButtonBox::ActionRole);
-  QPushButton* cancel = AddButton(*buttons, QStringLiteral("Cancel"),
-                                  FromCellText(TBatchPrintReportsForm::kCancelButton), QDialogButtonBox::RejectRole);
-  layout->addWidget(buttons);
+  // Cancel keeps 25 pixels from the right edge and the others follow leftwards, 25 apart.
+  print_ = NewRowButton(QStringLiteral("PrintBatch"), FromCellText(TBatchPrintReportsForm::kPrintButton), this);
+  delete_ = NewRowButton(QStringLiteral("Delete"), FromCellText(TBatchPrintReportsForm::kDeleteButton), this);
+  edit_ = NewRowButton(QStringLiteral("Edit"), FromCellText(TBatchPrintReportsForm::kEditButton), this);
+  QPushButton* add = NewRowButton(QStringLiteral("Add"), FromCellText(TBatchPrintReportsForm::kAddButton), this);
+  QPushButton* cancel =
+      NewRowButton(QStringLiteral("Cancel"), FromCellText(TBatchPrintReportsForm::kCancelButton), this);
+  layout->addLayout(ButtonRow({print_, delete_, edit_, add, cancel}, {25, 25, 25, 25, 25 - layout->contentsMargins().right()}));
 
   connect(print_, &QPushButton::clicked, this, [this] { Forward([this] { model_.PrintBatchClick(); }); });
   connect(delete_, &QPushButton::clicked, this, [this] { Forward([this] { model_.DeleteClick(); }); });

@@ -52,19 +52,15 @@ ReportListFormView::ReportListFormView(TSelectReportGridForm& model, QWidget* pa
   notTrusted_->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
   layout->addWidget(notTrusted_);
 
-  auto* buttons = new QDialogButtonBox(this);
-  delete_ = AddButton(*buttons, QStringLiteral("Delete"), FromCellText(TSelectReportGridForm::kDeleteButton),
-                      QDialogButtonBox::ActionRole);
-  view_ = AddButton(*buttons, QStringLiteral("View"), FromCellText(TSelectReportGridForm::kViewButton),
-                    QDialogButtonBox::ActionRole);
-  edit_ = AddButton(*buttons, QStringLiteral("Edit"), FromCellText(TSelectReportGridForm::kEditButton),
-                    QDialogButtonBox::ActionRole);
-  QPushButton* add = AddButton(*buttons, QStringLiteral("Add"), FromCellText(TSelectReportGridForm::kAddButton),
-                               QDialogButtonBox::ActionRole);
-  QPushButton* close = AddButton(*buttons, QStringLiteral("Close"), FromCellText(TSelectReportGridForm::kCloseButton),
-                                 QDialogButtonBox::RejectRole);
+  // Close keeps 20 pixels from the right edge; Add, Edit and View follow 10 apart, Delete
+  // 30 further left.
+  delete_ = NewRowButton(QStringLiteral("Delete"), FromCellText(TSelectReportGridForm::kDeleteButton), this);
+  view_ = NewRowButton(QStringLiteral("View"), FromCellText(TSelectReportGridForm::kViewButton), this);
+  edit_ = NewRowButton(QStringLiteral("Edit"), FromCellText(TSelectReportGridForm::kEditButton), this);
+  QPushButton* add = NewRowButton(QStringLiteral("Add"), FromCellText(TSelectReportGridForm::kAddButton), this);
+  QPushButton* close = NewRowButton(QStringLiteral("Close"), FromCellText(TSelectReportGridForm::kCloseButton), this);
   close->setDefault(true);
-  layout->addWidget(buttons);
+  layout->addLayout(ButtonRow({delete_, view_, edit_, add, close}, {30, 10, 10, 10, 20 - layout->contentsMargins().right()}));
 
   connect(delete_, &QPushButton::clicked, this, [this] { Forward([this] { model_.DeleteClick(); }); });
   connect(view_, &QPushButton::clicked, this, [this] { Forward([this] { model_.ViewClick(); }); });

@@ -57,6 +57,24 @@ void FramedGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   if (index.row() > 0 && framed_ && framed_(index.row())) DrawRedFrame(painter, option.rect);
 }
 
+QPushButton* NewRowButton(const QString& name, const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QHBoxLayout* ButtonRow(const std::vector<QPushButton*>& buttons, const std::vector<int>& gaps) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(0);
+  row->addStretch(1);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    row->addWidget(buttons[i]);
+    row->addSpacing(i < gaps.size() ? gaps[i] : 0);
+  }
+  return row;
+}
+
 void ShowListItems(QListWidget& list, const std::vector<std::string>& items, const std::vector<bool>& framed,
                    int current) {
   const QSignalBlocker quiet(&list);

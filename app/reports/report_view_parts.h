@@ -3,7 +3,9 @@
 // frame (a report or class to check), a grid column painted the same way, and a list box
 // that moves its chosen item to another list by drag and drop.
 
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <string>
@@ -38,6 +40,12 @@ class FramedGridDelegate final : public QStyledItemDelegate {
   const GridCellDelegate& cells_;
   std::function<bool(int)> framed_;
 };
+
+// A push button named after the model's control that Enter elsewhere does not press.
+QPushButton* NewRowButton(const QString& name, const QString& text, QWidget* parent);
+// The buttons right-aligned in a row, `gaps[i]` pixels after button i (the last gap is
+// the room to the right edge).
+QHBoxLayout* ButtonRow(const std::vector<QPushButton*>& buttons, const std::vector<int>& gaps);
 
 // Fills the list with the texts (and their frames), choosing `current` (-1: none), without
 // signalling.
