@@ -112,9 +112,11 @@ void TSelectReportGridForm::ReportGridClick(int row) {
 void TSelectReportGridForm::AddClick() {
   EditEnabled = false;
   editor_.OpenForAdd();
+  // The report is stored from here on, with every field moved in the editor, also when
+  // the editor is cancelled: the competition no longer matches its file.
+  competition_.state.UnsavedData = true;
   editor_.FormActivate();
   if (platform_.forms.ShowModal(editor_) == ModalResult::OK) {
-    competition_.state.UnsavedData = true;
     editor_.SaveReportFromForm("Edit");
     FillReportList();
     competition_.state.ActiveReport = editor_.ReportNumber;

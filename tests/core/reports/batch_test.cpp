@@ -169,6 +169,31 @@ TEST_F(BatchPrintTest, ACancelledDialogOrAnEmptyBatchPrintsNothing) {
   EXPECT_TRUE(printer.DocumentTitles().empty());
 }
 
+TEST_F(BatchPrintTest, TheChosenPagesApplyToEachReportWithinItsOwnPages) {
+  struct Case {
+    PrintRange range;
+    int jobs;
+  };
+  const std::vector<Case> cases = {
+      {PrintRange{1, PrintPages::Selection, 3, 4}, 2},  // page 1 of each
+      {PrintRange{1, PrintPages::Range, 1, 1}, 2},
+      {PrintRange{1, PrintPages::Range, 2, 9}, 0},  // beyond each one-page report
+  };
+  for (const Case& c : cases) {
+    printDialog.ConfirmWith(c.range);
+    EXPECT_EQ(PrintBatch(context, printDialog, 0), c.jobs);
+  }
+  EXPECT_EQ(printDialog.Requests().front().maxPage, 1);
+}
+
+TEST_F(BatchPrintTest, WithoutAPrinterEachReportSaysSo) {
+  scripted.printing.installed = false;
+  printDialog.Confirm();
+  EXPECT_EQ(PrintBatch(context, printDialog, 0), 0);
+  EXPECT_EQ(scripted.dialogs.Messages().size(), 2u);
+  EXPECT_TRUE(printer.DocumentTitles().empty());
+}
+
 TEST_F(BatchPrintTest, TheWindowPrintsTheCurrentBatch) {
   AddBatch(0, "Friday");
   printDialog.Confirm();

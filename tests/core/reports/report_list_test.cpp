@@ -90,6 +90,7 @@ TEST_F(ReportListTest, AddedReportClosedAtOnceIsListedWithAnEmptyNameButNotActiv
   list.AddClick();
   EXPECT_EQ(Shown(), (Rows{{"", "Report"}, {"1", ""}}));
   EXPECT_EQ(competition.state.ActiveReport, 0);
+  EXPECT_TRUE(competition.state.UnsavedData);  // the new report is not in the file yet
   EXPECT_EQ(competition.ReportList.Count(), 1);
 }
 
