@@ -143,7 +143,12 @@ void TSelectReportGridForm::DeleteClick() {
   if (competition_.ReportList.Empty()) return;
   EditEnabled = false;
   if (competition_.state.ActiveReport == 0) return;
-  const int report = RowReport(lastClickedRow_);
+  // The last clicked row names the report; a row that holds none (nothing clicked yet, or
+  // the list got shorter) falls back to the marked row, so that the question always
+  // names the report that goes and "Report Deleted!" is never said of nothing.
+  int report = RowReport(lastClickedRow_);
+  if (report == 0) report = RowReport(MarkedRow);
+  if (report == 0) return;
   if (!platform_.dialogs.AskYesNo("Delete", ReportNameByNumber(competition_, report))) return;
   DeleteReport(competition_, report);
   competition_.state.UnsavedData = true;

@@ -145,6 +145,18 @@ TEST_F(ReportListTest, DeletingAnotherReportKeepsTheActiveOneAndNoLeavesAll) {
   EXPECT_EQ(competition.state.ActiveReport, 2);
 }
 
+TEST_F(ReportListTest, DeleteBeforeAnyClickNamesTheMarkedReport) {
+  NamedReport(1, "Final");
+  competition.state.ActiveReport = 1;
+  list.FormActivate();  // one report: the first clicked row (2) holds none
+  scripted.dialogs.Answer(true);
+  list.DeleteClick();
+  ASSERT_FALSE(scripted.dialogs.Messages().empty());
+  EXPECT_EQ(scripted.dialogs.Messages()[0].text, "Final");
+  EXPECT_TRUE(competition.ReportList.Empty());
+  EXPECT_EQ(scripted.dialogs.CountShown("Delete", "Report Deleted!"), 1);
+}
+
 TEST_F(ReportListTest, ViewRefusesAnUntrustedReport) {
   NamedReport(1, "Final");
   Select(1, 1, {1});
