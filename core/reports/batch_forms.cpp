@@ -84,6 +84,7 @@ void TfmEditBatchReports::AddClick(int availableIndex) {
                              ? 0
                              : static_cast<std::size_t>(availableIndex);
   AddReportToBatch(competition_, lblNo, ReportNumberByName(competition_, Available[at]));
+  competition_.state.UnsavedData = true;
   FillBatchEditor(lblNo);
 }
 
@@ -93,6 +94,7 @@ void TfmEditBatchReports::RemoveClick(int selectedIndex) {
                              ? 0
                              : static_cast<std::size_t>(selectedIndex);
   RemoveReportFromBatch(competition_, lblNo, ReportNumberByName(competition_, Selected[at]));
+  competition_.state.UnsavedData = true;
   FillBatchEditor(lblNo);
 }
 
@@ -108,6 +110,8 @@ ModalResult TfmEditBatchReports::OKClick() {
     competition_.BatchList.AddSorted(record);
   else
     competition_.BatchList.Update(record);
+  // Batches travel in the file: a changed batch is a change to save.
+  competition_.state.UnsavedData = true;
   return ModalResult::OK;
 }
 
@@ -173,6 +177,7 @@ void TBatchPrintReportsForm::DeleteClick() {
     if (ReportInBatch(report, batch)) RemoveReportFromBatch(competition_, batch, number);
   }
   if (DSNode* record = competition_.BatchList.FindKey(std::to_string(batch))) competition_.BatchList.Remove(record);
+  competition_.state.UnsavedData = true;
   FillBatchList();
 }
 

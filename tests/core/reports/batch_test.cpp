@@ -68,7 +68,7 @@ TEST_F(BatchTest, AddingABatchAsksItsTitleThenMovesReports) {
   EXPECT_EQ(FlagsOf(1), "-Y" + std::string(39, '-'));
   EXPECT_EQ(FlagsOf(2), "");
   EXPECT_TRUE(batches.TitlePrompt().tbBatchTitle.empty());
-  EXPECT_FALSE(competition.state.UnsavedData);
+  EXPECT_TRUE(competition.state.UnsavedData);  // batches are saved with the competition
   EXPECT_EQ(RowsOf(batches.sgBatchReports), (Rows{{"", "Batch Name"}, {"1", "Friday"}, {"2", "Saturday"}}));
 }
 
@@ -91,8 +91,15 @@ TEST_F(BatchTest, DeletingABatchResetsItsFlagsSoANewBatchStartsEmpty) {
   AddBatch(1, "Saturday");
   batches.FormActivate();
   batches.sgBatchReportsClick(2);  // Saturday, batch 1
+  scripted.dialogs.Answer(false);
+  batches.DeleteClick();
+  EXPECT_EQ(RowsOf(batches.sgBatchReports), (Rows{{"", "Batch Name"}, {"1", "Friday"}, {"2", "Saturday"}}));
+  EXPECT_TRUE(ReportInBatch(Report(2), 1));
+  EXPECT_FALSE(competition.state.UnsavedData);
   scripted.dialogs.Answer(true);
   batches.DeleteClick();
+  EXPECT_EQ(scripted.dialogs.Messages().size(), 2u);
+  EXPECT_TRUE(competition.state.UnsavedData);
   EXPECT_EQ(scripted.dialogs.Messages()[0].caption, "Delete Batch");
   EXPECT_EQ(scripted.dialogs.Messages()[0].text, "Delete Batch Record: Saturday?");
   EXPECT_FALSE(ReportInBatch(Report(1), 1));
