@@ -14,6 +14,7 @@ set(layers
   "print"
   "forms"
   "setup,scoring,schedule,reports"
+  "sheets"
   "shell"
 )
 # Within one layer only these one-way paths are allowed: "from>to".

@@ -16,6 +16,7 @@ class LayoutOnlySurface final : public Surface {
   int Height() const override { return measured_.Height(); }
   int PixelsPerInchX() const override { return measured_.PixelsPerInchX(); }
   int PixelsPerInchY() const override { return measured_.PixelsPerInchY(); }
+  Point PaperOffset() const override { return measured_.PaperOffset(); }
   void SetFont(const SurfaceFont& font) override { measured_.SetFont(font); }
   const SurfaceFont& Font() const override { return measured_.Font(); }
   void SetPen(Rgb colour, int width) override { measured_.SetPen(colour, width); }

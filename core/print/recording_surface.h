@@ -58,6 +58,8 @@ class RecordingSurface final : public Surface {
   int Height() const override { return height_; }
   int PixelsPerInchX() const override { return ppiX_; }
   int PixelsPerInchY() const override { return ppiY_; }
+  Point PaperOffset() const override { return paperOffset_; }
+  void SetPaperOffset(Point offset) noexcept { paperOffset_ = offset; }
   void SetFont(const SurfaceFont& font) override { font_ = font; }
   const SurfaceFont& Font() const override { return font_; }
   void SetPen(Rgb colour, int width) override {
@@ -102,6 +104,7 @@ class RecordingSurface final : public Surface {
 
  private:
   int width_, height_, ppiX_, ppiY_;
+  Point paperOffset_;
   SurfaceFont font_;
   Rgb penColour_;
   int penWidth_ = 1;

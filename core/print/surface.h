@@ -37,6 +37,9 @@ class Surface : public TextMeasure {
   virtual int Height() const = 0;
   virtual int PixelsPerInchX() const = 0;
   virtual int PixelsPerInchY() const = 0;
+  // Where the drawing area's origin lies on the paper, in device units: the unprintable
+  // edge of a printer's page. Screens and images start at the paper's corner.
+  virtual Point PaperOffset() const { return {}; }
 
   // --- drawing state ---------------------------------------------------------------------
   virtual void SetFont(const SurfaceFont& font) = 0;

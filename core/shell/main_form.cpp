@@ -12,6 +12,7 @@
 #include "scoring/scoring_commands.h"
 #include "setup/class_lookup.h"
 #include "setup/setup_commands.h"
+#include "sheets/sheet_commands.h"
 #include "shell/backup_names.h"
 #include "shell/competition_loading.h"
 #include "shell/waiting_commands.h"
@@ -99,7 +100,11 @@ TMainForm::TMainForm(Competition& competition, Platform platform, bool developer
     : competition_(competition),
       platform_(platform),
       developerMode_(developerMode),
-      services_{competition, platform, nullptr, [this] { ShowActiveClass(competition_.state.ActiveClass); }},
+      services_{competition, platform, nullptr,
+                [this] {
+                  ShowActiveClass(competition_.state.ActiveClass);
+                  if (refillSheetFields_) refillSheetFields_();
+                }},
       freeSpace_(FreeBytesOnDiskOf) {
   services_.saveAs = [this] { return SaveAsFlow(); };
   RegisterCommands();
@@ -305,6 +310,7 @@ void TMainForm::RegisterCommands() {
   RegisterReportCommands(table, services_);
   RegisterScheduleCommands(table, services_);
   RegisterScoringCommands(table, services_);
+  refillSheetFields_ = RegisterSheetCommands(table, services_);
 }
 
 bool TMainForm::CloseQuery() {

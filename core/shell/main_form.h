@@ -164,6 +164,8 @@ class TMainForm final : public Form {
   std::optional<PrintServices> printing_;
   FormServices services_;
   CommandTable commands_;
+  // Refills the judges' sheet's field choices for the active class after it changed.
+  std::function<void()> refillSheetFields_;
   std::string caption_;
   std::string lblCompetition_;
   std::string lblActiveClass_;

@@ -20,12 +20,6 @@ void RegisterWaitingCommands(CommandTable& commands, const FormServices& service
   commands.Register(
       Command::Schedule, [&c, &dialogs] { return c.state.ActiveClass != 0 || Refuse(dialogs, "Schedule", "No Active Class"); },
       [&services] { ShowSetUpFontsForm(services); });
-  waiting(Command::Labels, [&c, &dialogs] {
-    return !(c.CompetitorList.Empty() || c.ScheduleList.Empty()) ||
-           Refuse(dialogs, "Labels can't yet be provided", "Labels require Competitors or Schedules");
-  });
-  waiting(Command::JudgesScoringSheet,
-          [&c, &dialogs] { return !c.ScheduleList.Empty() || Refuse(dialogs, "Schedules", "No Schedules found"); });
 }
 
 }  // namespace quenchel
