@@ -18,6 +18,7 @@
 #include "commands/competitors_command.h"
 #include "commands/search_command.h"
 #include "commands/scores_commands.h"
+#include "commands/sheet_commands.h"
 #include "commands/teams_command.h"
 #include "exit_status.h"
 #include "platform/clock.h"
@@ -72,8 +73,8 @@ int RunConvert(const CommandArguments& args, std::ostream& /*out*/, std::ostream
   return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err, clock);
 }
 
-const std::array<CliCommand, 17>& OwnCommands() {
-  static const std::array<CliCommand, 17> commands = {{
+const std::array<CliCommand, 19>& OwnCommands() {
+  static const std::array<CliCommand, 19> commands = {{
       {"lists", "print the settings and every record list of a competition file", kListsUsage, {"--old"}, {}, 1,
        RunLists},
       {"convert", "read a competition file and write it out again", kConvertUsage, {"--old", "--upgrade"}, {}, 2,
@@ -93,6 +94,8 @@ const std::array<CliCommand, 17>& OwnCommands() {
       ReportListCliCommand(),
       BatchListCliCommand(),
       BatchCliCommand(nullptr),
+      OwnSheetCliCommand(),
+      OwnLabelsCliCommand(),
   }};
   return commands;
 }

@@ -90,6 +90,15 @@ int QPainterSurface::Height() const { return device_->height(); }
 int QPainterSurface::PixelsPerInchX() const { return device_->logicalDpiX(); }
 int QPainterSurface::PixelsPerInchY() const { return device_->logicalDpiY(); }
 
+Point QPainterSurface::PaperOffset() const {
+  // Printers and PDF writers draw inside the page's margins; the paint rectangle's corner
+  // says where that is on the paper.
+  const auto* paged = dynamic_cast<const QPagedPaintDevice*>(device_);
+  if (paged == nullptr) return {};
+  const QPoint corner = paged->pageLayout().paintRectPixels(device_->logicalDpiX()).topLeft();
+  return {corner.x(), corner.y()};
+}
+
 // --- drawing state ----------------------------------------------------------------------
 
 void QPainterSurface::SetFont(const SurfaceFont& font) {

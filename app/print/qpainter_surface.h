@@ -24,6 +24,8 @@ class QPainterSurface : public Surface {
   int Height() const override;
   int PixelsPerInchX() const override;
   int PixelsPerInchY() const override;
+  // The page margins' corner on printers and PDF writers; other devices start at 0, 0.
+  Point PaperOffset() const override;
 
   void SetFont(const SurfaceFont& font) override;
   const SurfaceFont& Font() const override { return font_; }

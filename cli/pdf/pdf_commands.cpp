@@ -4,10 +4,12 @@
 
 #include "commands/report_command.h"
 #include "commands/report_list_commands.h"
+#include "commands/sheet_commands.h"
 #include "exit_status.h"
 #include "extra_commands.h"
 #include "pdf/headless_gui.h"
 #include "pdf/pdf_report_printer.h"
+#include "pdf/pdf_sheet_printer.h"
 #include "pdf/print_lists_command.h"
 #include "reports/report_page.h"
 
@@ -64,16 +66,26 @@ int RunReportWithPdf(const CommandArguments& args, std::ostream& out, std::ostre
   return RunReportArguments(args, out, err, &PrintReportPdfFile);
 }
 
+int RunSheetWithPdf(const CommandArguments& args, std::ostream& out, std::ostream& err) {
+  return RunSheetArguments(args, out, err, &PrintScoreSheetToPdf);
+}
+
+int RunLabelsWithPdf(const CommandArguments& args, std::ostream& out, std::ostream& err) {
+  return RunLabelsArguments(args, out, err, &PrintLabelsToPdf);
+}
+
 }  // namespace
 
 std::span<const CliCommand> ExtraCommands() {
-  static const std::array<CliCommand, 3> commands = {{
+  static const std::array<CliCommand, 5> commands = {{
       {"print-lists", "print one record list of a competition file to a PDF file", kPrintListsUsage, {"--old"},
        {"--pdf", "--list"}, 1, RunPrintLists},
       // Takes the place of the tool's own `report`, which cannot print to PDF files.
       ReportCliCommand(&RunReportWithPdf),
-      // Takes the place of the tool's own `batch`, which cannot print.
+      // Take the places of the tool's own `batch`, `sheet` and `labels`, which cannot print.
       BatchCliCommand(&RunBatchWithPdf),
+      SheetCliCommand(&RunSheetWithPdf),
+      LabelsCliCommand(&RunLabelsWithPdf),
   }};
   return commands;
 }

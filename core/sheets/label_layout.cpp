@@ -152,6 +152,22 @@ void KeepLineChoices(std::array<std::string, kLabelLines>& lines, const std::arr
   }
 }
 
+std::array<LineChoice, kLabelLines> OpenLabelLayout(const Competition& competition, int classNo, LabelLayout& layout) {
+  if (layout.type != kAddress) layout.type = kSchedule;
+  if (layout.type == kAddress) {
+    layout.round.clear();
+  } else if (layout.round.empty()) {
+    layout.round = kAllRounds;
+  } else if (layout.round != kAllRounds) {
+    const DSNode* classRecord = ClassRecord(competition, classNo);
+    const int rounds = classRecord == nullptr ? 0 : ReadInt(classRecord->Cell(class_setting_cell::kRounds));
+    if (ReadInt(layout.round) > rounds) layout.round.clear();
+  }
+  std::array<LineChoice, kLabelLines> boxes = LineChoicesFor(competition, layout.type, classNo);
+  KeepLineChoices(layout.lines, boxes);
+  return boxes;
+}
+
 int LabelSortColumn(const LabelLayout& layout) {
   const std::optional<double> column = ParseNumber(layout.sortCol);
   if (!column || *column < 0 || *column > kLabelLines - 1) return 0;

@@ -64,6 +64,13 @@ std::array<LineChoice, kLabelLines> LineChoicesFor(const Competition& competitio
 // text becomes the box's first choice.
 void KeepLineChoices(std::array<std::string, kLabelLines>& lines, const std::array<LineChoice, kLabelLines>& boxes);
 
+// What opening the label window does to a layout: a type other than "Address" becomes
+// "Schedule"; an address layout has no round, a schedule layout "All Rounds" for an empty
+// round and an empty round for one beyond the class's rounds (both print every round);
+// every line keeps its stored choice of the type (or a blank) and takes the first choice
+// otherwise. Answers the six line boxes.
+std::array<LineChoice, kLabelLines> OpenLabelLayout(const Competition& competition, int classNo, LabelLayout& layout);
+
 // The stored sort column, 0 when it is outside 0..5.
 int LabelSortColumn(const LabelLayout& layout);
 

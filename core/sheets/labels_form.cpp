@@ -111,22 +111,12 @@ void TLabelsForm::MillimetresClick(bool checked) {
 // --- the content ------------------------------------------------------------------------------
 
 void TLabelsForm::RefillBoxes(bool keepStoredChoices) {
-  if (layout.type != kAddress && layout.type != kSchedule) layout.type = kSchedule;
   const int classNo = services_.competition.state.ActiveClass;
   const int rounds = ClassShapeOf(services_.competition, classNo).rounds;
   roundItems_ = {std::string(kAllRounds)};
   for (int k = 1; k <= rounds; ++k) roundItems_.push_back(std::to_string(k));
-  if (layout.type == kAddress) {
-    layout.round.clear();
-  } else if (layout.round.empty()) {
-    layout.round = kAllRounds;
-  } else if (layout.round != kAllRounds && CountOf(layout.round) > rounds) {
-    layout.round.clear();
-  }
-  lineBoxes_ = LineChoicesFor(services_.competition, layout.type, classNo);
-  if (keepStoredChoices) {
-    KeepLineChoices(layout.lines, lineBoxes_);
-  } else {
+  lineBoxes_ = OpenLabelLayout(services_.competition, classNo, layout);
+  if (!keepStoredChoices) {
     for (std::size_t k = 0; k < lineBoxes_.size(); ++k) layout.lines[k] = lineBoxes_[k].choices.front();
   }
 }
