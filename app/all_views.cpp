@@ -6,6 +6,7 @@
 #include "schedule/schedule_views.h"
 #include "scoring/scoring_views.h"
 #include "setup/setup_views.h"
+#include "sheets/sheets_views.h"
 #include "shell/shell_views.h"
 
 namespace quenchel {
@@ -18,6 +19,7 @@ void RegisterAllViews(QtFormHost& host) {
   RegisterReportViews(host);
   RegisterScheduleViews(host);
   RegisterScoringViews(host);
+  RegisterSheetViews(host);
 }
 
 }  // namespace quenchel

@@ -72,6 +72,7 @@ class TLabelsForm final : public Form {
   int PictureAcross() const;
   bool PositionUsed(int position) const;
   const Grid& LabelGrid() const noexcept { return table_; }
+  Grid& LabelGrid() noexcept { return table_; }
   int ShownLabel() const noexcept { return shownLabel_; }
   const std::array<std::string, kLabelLines>& ShownTexts() const noexcept { return shownTexts_; }
   const Grid& SingleLabelSG() const noexcept { return single_; }

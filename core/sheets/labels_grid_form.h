@@ -28,6 +28,7 @@ class TLabelsGridForm final : public Form {
   std::string_view FormName() const override { return kFormName; }
 
   const Grid& LayoutGrid() const noexcept { return grid_; }
+  Grid& LayoutGrid() noexcept { return grid_; }
   int CurrentRow() const noexcept { return currentRow_; }
   bool DeleteEnabled() const;
   TLabelsForm& LabelWindow() noexcept { return labels_; }

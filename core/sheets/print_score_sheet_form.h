@@ -39,6 +39,7 @@ class TPrintScoreSheetForm final : public Form {
 
   // --- what the window shows -------------------------------------------------------------
   const Grid& FieldsSG() const noexcept { return fields_; }
+  Grid& FieldsSG() noexcept { return fields_; }
   const std::string& RoundChoice() const noexcept { return roundChoice_; }
   const std::vector<std::string>& RoundItems() const noexcept { return roundItems_; }
   bool ShowEnteredScores() const noexcept { return options_.showEnteredScores; }

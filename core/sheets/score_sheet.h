@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "print/surface.h"
 #include "store/grid.h"
 
 namespace quenchel {
@@ -44,6 +45,11 @@ inline bool IsIncluded(const Grid& fields, int row) {
 // A press on a cell of the choice column in a data row switches it between "Included"
 // and "Excluded"; answers whether the row changed.
 bool ToggleSheetField(Grid& fields, int column, int row);
+
+// The outline of a choice cell: green for "Included", red otherwise.
+inline Rgb ChoiceFrameColour(const Grid& fields, int row) {
+  return IsIncluded(fields, row) ? Rgb{0, 255, 0} : Rgb{255, 0, 0};
+}
 
 struct ScoreSheetOptions {
   bool showEnteredScores = false;

@@ -56,6 +56,9 @@
 #include "setup/striker_base.h"
 #include "setup/swap_score_field.h"
 #include "setup/team_grid_form.h"
+#include "sheets/labels_form.h"
+#include "sheets/labels_grid_form.h"
+#include "sheets/print_score_sheet_form.h"
 #include "shell/about_form.h"
 #include "shell/splash_form.h"
 #include "shell/wizard_form.h"
@@ -124,6 +127,9 @@ class FormRegistrySmokeTest : public QObject {
         [this] { return std::make_unique<TBatchPrintReportsForm>(services_); },
         [this] { return std::make_unique<TfmEditBatchReports>(services_); },
         [] { return std::make_unique<TfmBatchTitle>(); },
+        [this] { return std::make_unique<TPrintScoreSheetForm>(services_); },
+        [this] { return std::make_unique<TLabelsGridForm>(services_); },
+        [this] { return std::make_unique<TLabelsForm>(services_); },
     };
   }
 
