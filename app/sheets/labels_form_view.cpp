@@ -330,7 +330,7 @@ void LabelsFormView::ShowModelState() {
   }
   repeat_->setText(FromCellText(layout.repeat));
 
-  grid_->fitColumnWidths();
+  grid_->fitColumnWidthsToWholeTexts();
   if (model_.ShownLabel() < model_.LabelGrid().RowCount())
     grid_->selectionModel()->setCurrentIndex(grid_->gridModel().index(model_.ShownLabel(), 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

@@ -79,7 +79,7 @@ bool LabelsGridFormView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LabelsGridFormView::ShowModelState() {
-  grid_->fitColumnWidths();
+  grid_->fitColumnWidthsToWholeTexts();
   delete_->setEnabled(model_.DeleteEnabled());
   grid_->selectionModel()->setCurrentIndex(grid_->gridModel().index(model_.CurrentRow(), 0),
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);

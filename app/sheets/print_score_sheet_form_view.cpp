@@ -124,7 +124,7 @@ void PrintScoreSheetFormView::ShowModelState() {
   round_->clear();
   for (const std::string& item : model_.RoundItems()) round_->addItem(FromCellText(item));
   round_->setCurrentIndex(round_->findText(FromCellText(model_.RoundChoice())));
-  fields_->fitColumnWidths();
+  fields_->fitColumnWidthsToWholeTexts();
   // The third column keeps each field's number for the model; it is not shown.
   model_.FieldsSG().SetColWidth(2, 0);
   fields_->refresh();
