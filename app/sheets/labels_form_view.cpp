@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -95,6 +96,16 @@ LabelsFormView::LabelsFormView(TLabelsForm& model, QWidget* parent) : ModelDialo
   steps_->addTab(BuildOutputStep(), FromCellText(TLabelsForm::kSteps[2]));
   connect(steps_, &QTabWidget::currentChanged, this, [this](int step) { Forward([this, step] { model_.StepChange(step); }); });
   layout->addWidget(steps_, 1);
+  // The steps by keyboard from any field, also from a line box that keeps Ctrl+Tab.
+  const auto stepBy = [this](int delta) {
+    const int step = (steps_->currentIndex() + delta + steps_->count()) % steps_->count();
+    steps_->setCurrentIndex(step);
+  };
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepBy] { stepBy(1); });
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [stepBy] { stepBy(-1); });
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* print =

@@ -90,6 +90,7 @@ class SheetViewsTest : public QObject {
     QString caption;
     int labelRows = 0;
     QString shownTop;
+    int step = -1;
     bool fits = false;
     WhenOpen<LabelsFormView>([&](LabelsFormView& shown) {
       fits = FitsTheScreen(shown);
@@ -98,6 +99,13 @@ class SheetViewsTest : public QObject {
       shown.findChild<QCheckBox*>(QStringLiteral("cbMillimetres"))->click();
       widthAfterSwitch = shown.findChild<QLineEdit*>(QStringLiteral("LabelWidth"))->text();
       caption = shown.findChild<QLabel*>(QStringLiteral("MeasureCaption"))->text();
+      // Ctrl+Tab walks the steps from any field, a line box included.
+      apptest::Activate(shown);
+      shown.findChild<QComboBox*>(QStringLiteral("LabelTypeCB"))->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+      step = steps->currentIndex();
       steps->setCurrentIndex(2);
       auto* grid = shown.findChild<GridView*>(QStringLiteral("LabelGrid"));
       labelRows = grid->model()->rowCount();
@@ -109,6 +117,7 @@ class SheetViewsTest : public QObject {
     QVERIFY(fits);
     QCOMPARE(tabs, (QStringList{QStringLiteral("Step 1 - Type of label sheet"), QStringLiteral("Step 2 - Label Content"),
                                 QStringLiteral("Step 3 - Output of label")}));
+    QCOMPARE(step, 0);  // three steps on from step 1: step 1 again
     QCOMPARE(widthAfterSwitch, QStringLiteral("63.5"));
     QCOMPARE(caption, QStringLiteral("Values in Millimetres"));
     QCOMPARE(labelRows, 3);
@@ -125,8 +134,9 @@ class SheetViewsTest : public QObject {
     LabelsFormView view(form);
     QWidget* focused = nullptr;
     WhenOpen<LabelsFormView>([&](LabelsFormView& shown) {
+      apptest::Activate(shown);
       shown.findChild<QPushButton*>(QStringLiteral("OK"))->click();  // no name
-      focused = QApplication::focusWidget();
+      focused = apptest::Focused(shown);
       shown.reject();
     });
     QCOMPARE(view.Run(), ModalResult::Cancel);
