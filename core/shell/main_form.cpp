@@ -107,6 +107,10 @@ TMainForm::TMainForm(Competition& competition, Platform platform, bool developer
                 }},
       freeSpace_(FreeBytesOnDiskOf) {
   services_.saveAs = [this] { return SaveAsFlow(); };
+  // A score-field swap changes the field titles the judges' sheet offers.
+  services_.scoreFieldsChanged = [this] {
+    if (refillSheetFields_) refillSheetFields_();
+  };
   RegisterCommands();
 }
 

@@ -16,6 +16,8 @@
 #include "setup/clear_data_form.h"
 #include "setup/defaults_form.h"
 #include "setup/setup_fonts_form.h"
+#include "setup/swap_score_field.h"
+#include "sheets/print_score_sheet_form.h"
 #include "shell/backup_names.h"
 #include "store/competition.h"
 #include "support/temp_folder.h"
@@ -247,6 +249,31 @@ TEST_F(MainFormTest, ScheduleSearchOpensOneSearchThatKeepsItsTextAndSortDirectio
   form.Run(Command::ScheduleSearch);
   EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TSchedSearchForm", "TSchedSearchForm"}));
   EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainFormTest, ASwapOfScoreFieldsRefillsTheJudgesSheetChoices) {
+  competition.ClassList.AddSorted(MakeRecord({"1", "Open", "3"}));
+  competition.FieldList.AddSorted(MakeRecord({"1", "3", "Shoe", "Fit", "Finish"}));
+  competition.ScheduleList.Update2(MakeRecord({"501", "1", "", "", "", "N"}));
+  competition.state.ActiveClass = 1;
+  const TPrintScoreSheetForm* sheet = nullptr;
+  platform.forms.Then([&](Form& shown) {
+    sheet = &dynamic_cast<TPrintScoreSheetForm&>(shown);
+    return ModalResult::Cancel;
+  });
+  platform.forms.Then([&](Form& shown) {
+    auto& swap = dynamic_cast<TSwapScoreField&>(shown);
+    swap.FormActivate();
+    EXPECT_TRUE(swap.MoveColumn(4, 2));  // Finish to the front
+    platform.dialogs.Answer(true);
+    return swap.OKClick();
+  });
+  form.Run(Command::JudgesScoringSheet);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->FieldsSG().Cell(0, 1), "Shoe");
+  form.Run(Command::SwapScoreFields);
+  EXPECT_EQ(sheet->FieldsSG().Cell(0, 1), "Finish");
+  EXPECT_EQ(sheet->FieldsSG().Cell(0, 2), "Shoe");
 }
 
 TEST_F(MainFormTest, DataCheckTogglesItsMark) {
