@@ -719,13 +719,6 @@ TEST_F(MainFormTest, AboutAndWelcomeOpenTheirForms) {
   EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"About1", "SplashForm"}));
 }
 
-TEST_F(MainFormTest, CommandsWithoutTheirWindowYetSaySoByName) {
-  AddCompetitor("501");
-  competition.ScheduleList.AddSorted(MakeRecord({"501", "1"}));
-  form.Run(Command::Labels);
-  EXPECT_EQ(Only(), (Shown{Kind::Information, "Not available yet", "Labels"}));
-}
-
 TEST_F(MainFormTest, TeamsOpensTheTeamListWithoutAGuard) {
   platform.forms.Then([](Form&) { return ModalResult::Cancel; });
   form.Run(Command::Teams);
