@@ -1,12 +1,18 @@
 #include "commands/schedule_commands.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 #include "cell_escape.h"
 #include "commands/open_competition.h"
 #include "console_dialogs.h"
+#include "error_keeping_writer.h"
 #include "exit_status.h"
+#include "output_guard.h"
+#include "platform/clock.h"
+#include "reports/web_page.h"
+#include "schedule/schedule_web_page.h"
 #include "file/competition_file.h"
 #include "platform/random_numbers.h"
 #include "schedule/schedule_lookups.h"
@@ -18,7 +24,7 @@ namespace quenchel {
 namespace {
 
 constexpr std::string_view kScheduleUsage =
-    "Usage: quenchel-cli schedule --class N [--round R] FILE\n"
+    "Usage: quenchel-cli schedule --class N [--round R] [--html OUT] [--pdf OUT] FILE\n"
     "Prints the schedule table of class N as the schedule form builds it, for all rounds or\n"
     "round R: the heading row, then one line per place, 14 TAB-separated cells (the hidden\n"
     "ones too), escaped as 'lists' escapes them.\n"
@@ -26,6 +32,9 @@ constexpr std::string_view kScheduleUsage =
     "Options:\n"
     "  --class N   the class\n"
     "  --round R   only round R\n"
+    "  --html OUT  also write the schedule web page of that table to OUT (\".htm\" is added\n"
+    "              to a name without an extension)\n"
+    "  --pdf OUT   also print the schedule pages of that table to the PDF file OUT\n"
     "  -h, --help  show this help\n";
 
 constexpr std::string_view kClashesUsage =
@@ -99,10 +108,25 @@ bool OpenSchedule(const ScheduleRequest& request, Competition& competition, Dial
 }
 
 int RunSchedule(const CommandArguments& args, std::ostream& out, std::ostream& err) {
-  ScheduleRequest request;
-  if (const std::string error = ReadScheduleOptions(args, request); !error.empty())
-    return UsageError(err, "schedule", error, kScheduleUsage);
-  return RunScheduleCommand(request, out, err);
+  return RunScheduleArguments(args, out, err, nullptr);
+}
+
+// The file the web page goes to: ".htm" is added to a name without an extension.
+std::string WebPagePath(const std::string& fileName) {
+  return std::filesystem::path(fileName).extension().empty() ? fileName + std::string(kWebPageExtension) : fileName;
+}
+
+bool SaveSchedulePage(Competition& competition, const Grid& table, const std::string& fileName, Dialogs& dialogs,
+                      const Clock& clock, std::ostream& err) {
+  const ScheduleWebPage page = BuildScheduleWebPage(competition, table, clock.Now());
+  if (!page.lines) {
+    err << "schedule: " << page.error << '\n';
+    return false;
+  }
+  ErrorKeepingWriter keeping(DefaultFileWriter());
+  if (SaveWebPage(competition, dialogs, keeping, fileName, *page.lines) == 1) return true;
+  if (!keeping.Error().empty()) err << "schedule: " << keeping.Error() << '\n';
+  return false;
 }
 
 int RunClashes(const CommandArguments& args, std::ostream& out, std::ostream& err) {
@@ -128,7 +152,27 @@ int RunAllocate(const CommandArguments& args, std::ostream& out, std::ostream& e
 
 }  // namespace
 
-int RunScheduleCommand(const ScheduleRequest& request, std::ostream& out, std::ostream& err) {
+int RunScheduleArguments(const CommandArguments& args, std::ostream& out, std::ostream& err,
+                         SchedulePdfPrinter printPdf) {
+  ScheduleRequest request;
+  if (const std::string error = ReadScheduleOptions(args, request); !error.empty())
+    return UsageError(err, "schedule", error, kScheduleUsage);
+  const std::optional<std::string> html = args.Value("--html");
+  const std::optional<std::string> pdf = args.Value("--pdf");
+  if ((html && html->empty()) || (pdf && pdf->empty()))
+    return UsageError(err, "schedule", "an output file name is empty", kScheduleUsage);
+  request.html = html.value_or("");
+  request.pdf = pdf.value_or("");
+  return RunScheduleCommand(request, out, err, printPdf);
+}
+
+int RunScheduleCommand(const ScheduleRequest& request, std::ostream& out, std::ostream& err,
+                       SchedulePdfPrinter printPdf) {
+  if (!request.pdf.empty() && printPdf == nullptr)
+    return UsageError(err, "schedule", "option '--pdf' needs the build with PDF printing", kScheduleUsage);
+  if (!request.html.empty() && IsInputFile("schedule", request.file, WebPagePath(request.html), err))
+    return kExitUsage;
+  if (!request.pdf.empty() && IsInputFile("schedule", request.file, request.pdf, err)) return kExitUsage;
   ConsoleDialogs dialogs(err);
   Competition competition;
   SeededRandom random(0);
@@ -142,7 +186,18 @@ int RunScheduleCommand(const ScheduleRequest& request, std::ostream& out, std::o
     }
     out << '\n';
   }
-  return kExitSuccess;
+  const SystemClock clock;
+  bool written = true;
+  if (!request.html.empty()) written = SaveSchedulePage(competition, table, request.html, dialogs, clock, err);
+  if (!request.pdf.empty()) {
+    const std::string error = printPdf({competition, table, model.RoundChoice(), model.Shape().showStrikers,
+                                        model.Shape().showTeams, request.pdf, dialogs, clock});
+    if (!error.empty()) {
+      err << "schedule: " << error << '\n';
+      written = false;
+    }
+  }
+  return written ? kExitSuccess : kExitFailure;
 }
 
 int RunClashesCommand(const ScheduleRequest& request, std::ostream& out, std::ostream& err) {
@@ -178,8 +233,11 @@ int RunAllocateCommand(const AllocateRequest& request, std::ostream& out, std::o
   return kExitSuccess;
 }
 
-CliCommand ScheduleCliCommand() {
-  return {"schedule", "print a class's schedule table", kScheduleUsage, {}, {"--class", "--round"}, 1, &RunSchedule};
+CliCommand ScheduleCliCommand() { return ScheduleCliCommand(&RunSchedule); }
+
+CliCommand ScheduleCliCommand(int (*run)(const CommandArguments& args, std::ostream& out, std::ostream& err)) {
+  return {"schedule", "print a class's schedule table", kScheduleUsage, {}, {"--class", "--round", "--html", "--pdf"},
+          1, run};
 }
 
 CliCommand ClashesCliCommand() {

@@ -5,11 +5,13 @@
 #include "commands/report_command.h"
 #include "commands/report_list_commands.h"
 #include "commands/sheet_commands.h"
+#include "commands/schedule_commands.h"
 #include "exit_status.h"
 #include "extra_commands.h"
 #include "pdf/headless_gui.h"
 #include "pdf/pdf_report_printer.h"
 #include "pdf/pdf_sheet_printer.h"
+#include "pdf/pdf_schedule_printer.h"
 #include "pdf/print_lists_command.h"
 #include "reports/report_page.h"
 
@@ -74,10 +76,19 @@ int RunLabelsWithPdf(const CommandArguments& args, std::ostream& out, std::ostre
   return RunLabelsArguments(args, out, err, &PrintLabelsToPdf);
 }
 
+std::string PrintSchedulePdfFile(const SchedulePdfJob& job) {
+  const HeadlessGui gui;
+  return PrintScheduleToPdf(job).error;
+}
+
+int RunScheduleWithPdf(const CommandArguments& args, std::ostream& out, std::ostream& err) {
+  return RunScheduleArguments(args, out, err, &PrintSchedulePdfFile);
+}
+
 }  // namespace
 
 std::span<const CliCommand> ExtraCommands() {
-  static const std::array<CliCommand, 5> commands = {{
+  static const std::array<CliCommand, 6> commands = {{
       {"print-lists", "print one record list of a competition file to a PDF file", kPrintListsUsage, {"--old"},
        {"--pdf", "--list"}, 1, RunPrintLists},
       // Takes the place of the tool's own `report`, which cannot print to PDF files.
@@ -86,6 +97,8 @@ std::span<const CliCommand> ExtraCommands() {
       BatchCliCommand(&RunBatchWithPdf),
       SheetCliCommand(&RunSheetWithPdf),
       LabelsCliCommand(&RunLabelsWithPdf),
+      // Likewise for `schedule`, whose own cannot print either.
+      ScheduleCliCommand(&RunScheduleWithPdf),
   }};
   return commands;
 }

@@ -4,6 +4,8 @@
 // One bundle, so that a new window needs no new way of being connected.
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/platform.h"
@@ -50,6 +52,11 @@ struct FormServices {
   // Called after the score fields of the active class were reordered, so that windows
   // holding field choices of that class (the judges' sheet) refill them. None: nobody.
   std::function<void()> scoreFieldsChanged;
+  // Shows the striker picker (the set-up commands connect it): the chosen display name,
+  // none after Cancel or when nobody was chosen.
+  std::function<std::optional<std::string>()> pickStriker;
+  // Shows the print and web page fonts form (the set-up commands connect it).
+  std::function<void()> showFonts;
 
   // activeClassChanged, or nothing where no main window listens.
   std::function<void()> ActiveClassListener() const {

@@ -41,14 +41,15 @@ ScheduleModel::ScheduleModel(Competition& competition, Dialogs& dialogs, RandomN
 
 ScheduleModel::~ScheduleModel() = default;
 
-void ScheduleModel::BuildPlaceTable(std::string_view roundChoice, int topRow) {
+void ScheduleModel::BuildPlaceTable(std::string_view roundChoice, int topRow, bool otherClassesChanged) {
+  if (classNo_ != competition_.state.ActiveClass) otherClassesChanged = true;
   classNo_ = competition_.state.ActiveClass;
   roundChoice_ = std::string(roundChoice);
   shape_ = ReadPlaceTableShape(competition_, dialogs_, classNo_);
   const int round = roundChoice == kAllRounds ? 0 : ReadInt(roundChoice);
   FillPlaceTable(competition_, classNo_, round, shape_, table_);
   topRow_ = std::clamp(topRow, 1, std::max(1, table_.RowCount() - 1));
-  ForgetClashIndex();
+  if (otherClassesChanged) ForgetClashIndex();
   RefreshCounters();
   ClashScan();
 }

@@ -30,8 +30,10 @@ class ScheduleModel {
 
   // --- the table ----------------------------------------------------------------------
   // Fills the table for `roundChoice` ("All Rounds" or a round number), keeps `topRow` as
-  // the first visible row, refreshes the counters and runs the clash scan.
-  void BuildPlaceTable(std::string_view roundChoice, int topRow);
+  // the first visible row, refreshes the counters and runs the clash scan. After a change
+  // of the active class's records only (`otherClassesChanged` false) the index of the
+  // other classes' entries is kept, so the scan does not read them all again.
+  void BuildPlaceTable(std::string_view roundChoice, int topRow, bool otherClassesChanged = true);
   const Grid& Table() const noexcept { return table_; }
   Grid& Table() noexcept { return table_; }
   const std::string& RoundChoice() const noexcept { return roundChoice_; }

@@ -11,5 +11,7 @@ set(QUENCHEL_CORE_SCHEDULE_SOURCES
   schedule/sched_search_table.cpp
   schedule/sched_search_form.cpp
   schedule/foot_form.cpp
+  schedule/schedule_web_page.cpp
+  schedule/edit_sched_form.cpp
   schedule/schedule_commands.cpp
 )

@@ -13,6 +13,7 @@
 #include "setup/print_font.h"
 #include "setup/score_class_form.h"
 #include "setup/setup_fonts_form.h"
+#include "setup/striker_base.h"
 #include "setup/team_grid_form.h"
 #include "store/competition.h"
 
@@ -77,6 +78,8 @@ void ShowSetUpFontsForm(const FormServices& services) {
 void RegisterSetupCommands(CommandTable& commands, FormServices& services) {
   services.requestTeamName = [&services](DSNode& competitor) { return DemandTeamName(services, competitor); };
   services.changeActiveClass = [&services] { ShowChangeClass(services); };
+  services.pickStriker = [&services] { return PickStriker(services.competition, services.platform.forms); };
+  services.showFonts = [&services] { ShowSetUpFontsForm(services); };
   const Competition& competition = services.competition;
   Dialogs& dialogs = services.platform.dialogs;
   commands.Register(

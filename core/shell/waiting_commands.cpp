@@ -15,11 +15,6 @@ void RegisterWaitingCommands(CommandTable& commands, const FormServices& service
     commands.Register(command, std::move(guard), [notAvailableYet, command] { notAvailableYet(command); });
   };
 
-  // Until the schedule editor exists the command opens the schedule's fonts form, which
-  // the editor will open.
-  commands.Register(
-      Command::Schedule, [&c, &dialogs] { return c.state.ActiveClass != 0 || Refuse(dialogs, "Schedule", "No Active Class"); },
-      [&services] { ShowSetUpFontsForm(services); });
 }
 
 }  // namespace quenchel

@@ -10,6 +10,7 @@
 #include "prompts/text_edit_form.h"
 #include "reports/active_report_form.h"
 #include "reports/rep_fields.h"
+#include "schedule/edit_sched_form.h"
 #include "schedule/sched_search_form.h"
 #include "scoring/score_grid_form.h"
 #include "setup/change_class_form.h"
@@ -698,15 +699,22 @@ TEST_F(MainFormTest, FontsCommandSetsThePrintedFont) {
   EXPECT_FALSE(competition.state.UnsavedData);
 }
 
-TEST_F(MainFormTest, ScheduleOpensTheScheduleFontsOnceThereIsAnActiveClass) {
+TEST_F(MainFormTest, ScheduleOpensTheScheduleFormWhoseFontsButtonOpensTheScheduleFonts) {
   AddClass("1", "Open");
   competition.state.ActiveClass = 1;
+  platform.forms.Then([](Form& form) {
+    auto& schedule = dynamic_cast<TEditSchedForm&>(form);
+    EXPECT_EQ(schedule.Heading(), "Open - Schedule");
+    schedule.btn_FontsClick();
+    return schedule.OKClick();
+  });
   platform.forms.Then([](Form& form) {
     auto& fonts = dynamic_cast<TSetUpFontsForm&>(form);
     fonts.cbFontColourChange("Red");
     return fonts.OKClick();
   });
   form.Run(Command::Schedule);
+  EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TEditSchedForm", "TSetUpFontsForm"}));
   EXPECT_EQ(competition.settings.WebFontColour, "Red");
   EXPECT_TRUE(competition.state.UnsavedData);
 }
