@@ -102,6 +102,49 @@ TEST_F(ScheduleCommandTest, UnknownClassesAndRoundsFailAndBadOptionsAreUsageErro
   }
 }
 
+TEST_F(ScheduleCommandTest, HtmlWritesTheWebPageOfThePrintedTable) {
+  const std::string page = folder.File("round1");
+  const CliRun run = RunTool({"schedule", file, "--class", "1", "--round", "1", "--html", page});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, RunTool({"schedule", file, "--class", "1", "--round", "1"}).out);
+  const std::string written = ReadFile(page + ".htm");
+  EXPECT_EQ(written.rfind("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<Title>Open</title>\r\n", 0),
+            0u);
+  EXPECT_NE(written.find("\r\n<td><p>&nbsp;&nbsp;&nbsp;North\tFire</p></td>\r\n<td><p> 1 LF Horse A</p></td>\r\n"
+                         "<td><p>501</p></td>\r\n<td><p>Ann Smith</p></td>\r\n<td><p>Bob Hall</p></td>\r\n"
+                         "<td><p>&nbsp;</p></td>\r\n"),
+            std::string::npos);
+  EXPECT_NE(written.find("   Round : 1,   Start : 08:00,   Finish : 09:00,   Date : 15/02/2007"), std::string::npos);
+  EXPECT_EQ(written.find("Round : 2"), std::string::npos);
+  EXPECT_EQ(written.substr(written.size() - 20), "</body>\r\n</html>\r\n\r\n");
+}
+
+TEST_F(ScheduleCommandTest, HtmlAndPdfRefusalsWriteNothing) {
+  // The competition file itself is never the output.
+  const CliRun input = RunTool({"schedule", file, "--class", "1", "--html", file});
+  EXPECT_EQ(input.status, 2);
+  EXPECT_NE(input.err.find("is the competition file being read"), std::string::npos);
+
+  // Without the build's PDF printer --pdf is a usage error.
+  const CliRun pdf = RunTool({"schedule", file, "--class", "1", "--pdf", folder.File("s.pdf")});
+  EXPECT_EQ(pdf.status, 2);
+  EXPECT_NE(pdf.err.find("option '--pdf' needs the build with PDF printing"), std::string::npos);
+  EXPECT_EQ(RunTool({"schedule", file, "--class", "1", "--html", ""}).status, 2);
+
+  // A web font size that is no whole number builds no page.
+  Competition competition;
+  ScriptedDialogs dialogs;
+  ASSERT_EQ(LoadCompetitionFile(competition, file, dialogs), 1);
+  competition.settings.WebFontSize = "2O";
+  const std::string odd = folder.File("odd.FCR");
+  ASSERT_EQ(SaveCompetitionFile(competition, odd, dialogs), 1);
+  const CliRun bad = RunTool({"schedule", odd, "--class", "1", "--html", folder.File("odd.htm")});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.err, "schedule: '2O' is not a valid integer value\n");
+  EXPECT_TRUE(ReadFile(folder.File("odd.htm")).empty());
+}
+
 TEST_F(ScheduleCommandTest, AllocateWritesThePlacesToOutAndIsRepeatableBySeed) {
   const std::string before = ReadFile(file);
   const std::string out = folder.File("out.FCR");
