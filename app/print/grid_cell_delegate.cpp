@@ -136,6 +136,14 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(QPen(colourOf(palette, cellStyle.arrowOutline), 1));
     painter->drawPolygon(arrow);
   }
+
+  if (cellFrame_) {
+    if (const std::optional<Rgb> frame = cellFrame_(index.column(), index.row())) {
+      painter->setBrush(Qt::NoBrush);
+      painter->setPen(QPen(QColor(frame->red, frame->green, frame->blue), 2));
+      painter->drawRect(cell.adjusted(1, 1, -1, -1));
+    }
+  }
   painter->restore();
 }
 

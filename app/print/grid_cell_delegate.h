@@ -28,6 +28,9 @@ class GridCellDelegate final : public QStyledItemDelegate {
   // the colour given and its text stands right-aligned on it.
   using CellFill = std::function<std::optional<Rgb>(int column, int row)>;
   void setCellFill(CellFill fill) { cellFill_ = std::move(fill); }
+  // Cells the window frames on top of the painted cell (the schedule's clashes).
+  using CellFrame = std::function<std::optional<Rgb>(int column, int row)>;
+  void setCellFrame(CellFrame frame) { cellFrame_ = std::move(frame); }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -37,6 +40,7 @@ class GridCellDelegate final : public QStyledItemDelegate {
  private:
   QFont font_;
   CellFill cellFill_;
+  CellFrame cellFrame_;
 };
 
 }  // namespace quenchel

@@ -1,5 +1,7 @@
 #include "print/grid_table_model.h"
 
+#include <QMimeData>
+
 #include "platform/text_codec.h"
 #include "store/grid.h"
 #include "store/grid_utils.h"
@@ -41,7 +43,47 @@ Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   // Shown as checkable for screen readers; the window's form model toggles the box.
   if (CellHasCheckBox(grid_, index.column(), index.row())) flags |= Qt::ItemIsUserCheckable;
+  if (dragDrop_.canDrag && dragDrop_.canDrag(index.row())) flags |= Qt::ItemIsDragEnabled;
+  if (dragDrop_.drop) flags |= Qt::ItemIsDropEnabled;
   return flags;
+}
+
+QStringList GridTableModel::mimeTypes() const {
+  return dragDrop_.rowMimeType.isEmpty() ? QStringList() : QStringList{dragDrop_.rowMimeType};
+}
+
+QMimeData* GridTableModel::mimeData(const QModelIndexList& indexes) const {
+  if (indexes.isEmpty() || dragDrop_.rowMimeType.isEmpty()) return nullptr;
+  auto* data = new QMimeData;
+  data->setData(dragDrop_.rowMimeType, QByteArray::number(indexes.front().row()));
+  return data;
+}
+
+// Copy only: a move would have the view remove the dragged rows itself, and the grid's
+// rows belong to the window's form model.
+Qt::DropActions GridTableModel::supportedDragActions() const {
+  return dragDrop_.canDrag ? Qt::CopyAction : Qt::IgnoreAction;
+}
+
+Qt::DropActions GridTableModel::supportedDropActions() const {
+  return dragDrop_.drop ? Qt::CopyAction : Qt::IgnoreAction;
+}
+
+namespace {
+// A drop onto a row arrives as that row's index; between rows as the row number.
+int DropRow(int row, const QModelIndex& parent) { return parent.isValid() ? parent.row() : row; }
+}  // namespace
+
+bool GridTableModel::canDropMimeData(const QMimeData* data, Qt::DropAction /*action*/, int row, int /*column*/,
+                                     const QModelIndex& parent) const {
+  return data != nullptr && dragDrop_.canDrop && dragDrop_.canDrop(*data, DropRow(row, parent));
+}
+
+bool GridTableModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                  const QModelIndex& parent) {
+  if (!canDropMimeData(data, action, row, column, parent) || !dragDrop_.drop) return false;
+  dragDrop_.drop(*data, DropRow(row, parent));
+  return true;
 }
 
 void GridTableModel::setColumnAlignment(int column, int alignment) {

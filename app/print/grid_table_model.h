@@ -4,6 +4,8 @@
 // never changes the grid; after core code has changed it, the window calls refresh().
 
 #include <QAbstractTableModel>
+#include <QString>
+#include <functional>
 #include <vector>
 
 namespace quenchel {
@@ -29,6 +31,25 @@ class GridTableModel final : public QAbstractTableModel {
   void setColumnAlignment(int column, int alignment);
   int columnAlignment(int column) const;
 
+  // Drag and drop of rows, for a window that moves rows by dragging (the schedule's
+  // places). Without it the grid neither starts nor accepts drags. A dragged row travels
+  // as its number under `rowMimeType`; a drop lands on a row (not between rows).
+  struct RowDragDrop {
+    QString rowMimeType;
+    std::function<bool(int row)> canDrag;
+    std::function<bool(const QMimeData& data, int row)> canDrop;
+    std::function<void(const QMimeData& data, int row)> drop;
+  };
+  void setRowDragDrop(RowDragDrop dragDrop) { dragDrop_ = std::move(dragDrop); }
+  QStringList mimeTypes() const override;
+  QMimeData* mimeData(const QModelIndexList& indexes) const override;
+  Qt::DropActions supportedDragActions() const override;
+  Qt::DropActions supportedDropActions() const override;
+  bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                       const QModelIndex& parent) const override;
+  bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                    const QModelIndex& parent) override;
+
   // Tells the views what changed in the grid since the last refresh: a reset when its
   // row or column count changed, otherwise every cell's data (texts, check boxes and
   // the state tags the delegate reads).
@@ -39,6 +60,7 @@ class GridTableModel final : public QAbstractTableModel {
   int rows_ = 0;
   int columns_ = 0;
   std::vector<int> alignments_;
+  RowDragDrop dragDrop_;
 };
 
 }  // namespace quenchel

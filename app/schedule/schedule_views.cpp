@@ -1,5 +1,7 @@
 #include "schedule/schedule_views.h"
 
+#include "schedule/edit_sched_form.h"
+#include "schedule/edit_sched_form_view.h"
 #include "schedule/foot_form.h"
 #include "schedule/foot_form_view.h"
 #include "schedule/sched_search_form.h"
@@ -11,6 +13,7 @@ namespace quenchel {
 void RegisterScheduleViews(QtFormHost& host) {
   RegisterView<SchedSearchFormView, TSchedSearchForm>(host);
   RegisterView<FootFormView, TFootForm>(host);
+  RegisterView<EditSchedFormView, TEditSchedForm>(host);
 }
 
 }  // namespace quenchel

@@ -39,6 +39,7 @@
 #include "reports/report_edit_form.h"
 #include "reports/report_list_form.h"
 #include "schedule/foot_form.h"
+#include "schedule/edit_sched_form.h"
 #include "schedule/sched_search_form.h"
 #include "scoring/score_edit_form.h"
 #include "scoring/score_grid_form.h"
@@ -103,6 +104,7 @@ class FormRegistrySmokeTest : public QObject {
         [this, &c, &p] { return std::make_unique<TPrintPreviewForm>(c, print_, p.dialogs, p.printing); },
         [&c, &p] { return std::make_unique<TSchedSearchForm>(c, p.dialogs); },
         [this, &c] { return std::make_unique<TFootForm>(c, platform_); },
+        [this] { return std::make_unique<TEditSchedForm>(services_, nullptr, DefaultFileWriter()); },
         [this] { return std::make_unique<TScoreGridForm>(services_, nullptr); },
         [this] { return std::make_unique<TScoreEditForm>(services_); },
         [this] {
