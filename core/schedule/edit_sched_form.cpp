@@ -58,17 +58,9 @@ TEditSchedForm::TEditSchedForm(const FormServices& services, std::shared_ptr<TSc
       search_(std::move(search)),
       writer_(writer),
       model_(services.competition, services.platform.dialogs, services.platform.random),
-      footPicker_(services.competition, services.platform) {
-  if (services_.printing)
-    services_.printing->preview.RegisterPrintout(
-        TPrintPreviewForm::kSchedule, [this](Surface& surface, int page) { RenderPage(surface, page); },
-        [this] { PrintClick(); });
-}
+      footPicker_(services.competition, services.platform) {}
 
-TEditSchedForm::~TEditSchedForm() {
-  // The preview outlives the window: it must not call back into it.
-  if (services_.printing) services_.printing->preview.RegisterPrintout(TPrintPreviewForm::kSchedule, {}, {});
-}
+TEditSchedForm::~TEditSchedForm() = default;
 
 bool TEditSchedForm::IsFreePlace(int row) const { return IsPlaceRow(row) && Table().Cell(kNumber, row).empty(); }
 
@@ -223,7 +215,7 @@ bool TEditSchedForm::Allowed(std::string_view caption, std::string_view text) {
 bool TEditSchedForm::GridAcceptsDrop(int targetRow, std::optional<int> sourceRow) const {
   if (!IsFreePlace(targetRow)) return false;
   if (sourceRow) return HasCompetitor(*sourceRow);
-  return freeIndex_.has_value();
+  return freeIndex_ && *freeIndex_ < static_cast<int>(model_.FreeList().size());
 }
 
 void TEditSchedForm::WriteDroppedPlace(int row, std::string_view activeStriker) {
@@ -413,7 +405,14 @@ void TEditSchedForm::PrintPreviewClick() {
   }
   SetPrintTitles();
   platform_.printing.SetOrientation(PageOrientation::Portrait);
-  ShowPrintPreview(platform_.forms, services_.printing->preview, TPrintPreviewForm::kSchedule);
+  // The printout is plugged in only while the preview shows it: the program connects its
+  // printing after this form is made, and either may go first at the end of the run.
+  TPrintPreviewForm& preview = services_.printing->preview;
+  preview.RegisterPrintout(
+      TPrintPreviewForm::kSchedule, [this](Surface& surface, int page) { RenderPage(surface, page); },
+      [this] { PrintClick(); });
+  ShowPrintPreview(platform_.forms, preview, TPrintPreviewForm::kSchedule);
+  preview.RegisterPrintout(TPrintPreviewForm::kSchedule, {}, {});
 }
 
 void TEditSchedForm::PrintClick() {

@@ -7,6 +7,10 @@
 
 #include "file/competition_file.h"
 #include "platform/scripted_platform.h"
+#include "print/print_context.h"
+#include "print/print_preview_form.h"
+#include "print/print_state.h"
+#include "print/recording_surface.h"
 #include "prompts/text_edit_form.h"
 #include "reports/active_report_form.h"
 #include "reports/rep_fields.h"
@@ -717,6 +721,29 @@ TEST_F(MainFormTest, ScheduleOpensTheScheduleFormWhoseFontsButtonOpensTheSchedul
   EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"TEditSchedForm", "TSetUpFontsForm"}));
   EXPECT_EQ(competition.settings.WebFontColour, "Red");
   EXPECT_TRUE(competition.state.UnsavedData);
+}
+
+TEST_F(MainFormTest, TheScheduleFormsPrintoutReachesThePreviewConnectedAfterTheFormWasMade) {
+  AddClass("1", "Open");
+  competition.state.ActiveClass = 1;
+  PrintState print;
+  TPrintPreviewForm preview{competition, print, platform.dialogs, platform.printing};
+  RecordingSurface printer{4960, 7016, 600};
+  PrintContext context{competition, print, platform.dialogs, platform.printing, platform.clock, preview, printer};
+  ScriptedPrintDialog printDialog;
+  form.ConnectPrinting(context, printDialog, preview);
+  platform.forms.Then([](Form& shown) {
+    auto& schedule = dynamic_cast<TEditSchedForm&>(shown);
+    schedule.PrintPreviewClick();
+    return schedule.OKClick();
+  });
+  bool printoutShown = false;
+  platform.forms.Then([&](Form& shown) {
+    printoutShown = dynamic_cast<TPrintPreviewForm&>(shown).HasPrintout("Schedule");
+    return ModalResult::Cancel;
+  });
+  form.Run(Command::Schedule);
+  EXPECT_TRUE(printoutShown);
 }
 
 TEST_F(MainFormTest, AboutAndWelcomeOpenTheirForms) {
