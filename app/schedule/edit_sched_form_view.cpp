@@ -321,6 +321,9 @@ void EditSchedFormView::ConnectDragAndDrop() {
   dragDrop.rowMimeType = place;
   dragDrop.canDrag = [this](int row) { return model_.HasCompetitor(row); };
   dragDrop.canDrop = [this, place, free](const QMimeData& data, int row) {
+    // A drag the table refuses as it enters never reaches it again: it is taken in at
+    // the edge, and each place it then moves over decides.
+    if (dragEntering_) return data.hasFormat(place) || data.hasFormat(free);
     if (data.hasFormat(place)) return model_.GridAcceptsDrop(row, data.data(place).toInt());
     if (data.hasFormat(free)) return model_.GridAcceptsDrop(row, std::nullopt);
     return false;
@@ -362,6 +365,11 @@ bool EditSchedFormView::eventFilter(QObject* watched, QEvent* event) {
       Forward([this, action, column, row] { model_.GridKeyPress(*action, column, row); });
     }
     return true;
+  }
+  if (watched == grid_->viewport()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop || type == QEvent::DragLeave)
+      dragEntering_ = type == QEvent::DragEnter;
   }
   if (watched == grid_->viewport() && event->type() == QEvent::MouseMove) {
     const QModelIndex index = grid_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -45,6 +45,7 @@ class EditSchedFormView final : public ModelDialog {
 
   TEditSchedForm& model_;
   bool showing_ = false;
+  bool dragEntering_ = false;  // while the table handles a drag's entry
   QLabel* heading_;
   QComboBox* roundBox_;
   QLabel* compsPerFire_;

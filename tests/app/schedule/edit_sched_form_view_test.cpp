@@ -51,11 +51,13 @@ int FreeRow(QListWidget& list, const QString& name) {
   return found.isEmpty() ? -1 : list.row(found.front());
 }
 
-// Sends a drag with `data` over `target` at `where` and drops it; answers whether the
-// target accepted the drag where it was moved to.
-bool DragAndDrop(QWidget& target, const QPoint& where, QMimeData& data) {
-  QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+// Sends a drag with `data` into `target` at `entry`, moves it to `where` and drops it
+// there; answers whether the target accepted the drag where it was moved to.
+bool DragAndDrop(QWidget& target, const QPoint& entry, const QPoint& where, QMimeData& data) {
+  QDragEnterEvent enter(entry, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &enter);
+  // As the window does: a widget that refuses a drag's entry is not told of its moves.
+  if (!enter.isAccepted()) return false;
   QDragMoveEvent move(where, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&target, &move);
   if (!move.isAccepted()) {
@@ -98,14 +100,16 @@ class EditSchedFormViewTest : public QObject {
       list->setCurrentRow(ann);
       std::unique_ptr<QMimeData> fromList(list->model()->mimeData({list->model()->index(ann, 0)}));
       QVERIFY(fromList != nullptr);
-      overOccupied = DragAndDrop(*grid->viewport(), grid->visualRect(grid->model()->index(1, kCompetitor)).center(),
-                                 *fromList);
-      overFree = DragAndDrop(*grid->viewport(), grid->visualRect(grid->model()->index(3, kCompetitor)).center(),
-                             *fromList);
+      const QPoint occupied = grid->visualRect(grid->model()->index(1, kCompetitor)).center();
+      overOccupied = DragAndDrop(*grid->viewport(), occupied, occupied, *fromList);
+      // Entering over the taken place, then on to a free one.
+      overFree = DragAndDrop(*grid->viewport(), occupied,
+                             grid->visualRect(grid->model()->index(3, kCompetitor)).center(), *fromList);
 
       std::unique_ptr<QMimeData> fromPlace(grid->model()->mimeData({grid->model()->index(1, kCompetitor)}));
       QVERIFY(fromPlace != nullptr);
-      backToList = DragAndDrop(*list->viewport(), list->viewport()->rect().center(), *fromPlace);
+      backToList =
+          DragAndDrop(*list->viewport(), list->viewport()->rect().center(), list->viewport()->rect().center(), *fromPlace);
       shown.findChild<QPushButton*>(QStringLiteral("OK"))->click();
     });
     QCOMPARE(view.Run(), ModalResult::OK);
