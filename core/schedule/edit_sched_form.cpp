@@ -39,6 +39,13 @@ constexpr std::string_view kWebPageSavedCaption = "Save as WebPage ";
 constexpr std::string_view kWebPageSavedText = "Saved";
 
 int RowRound(const Grid& table, int row) { return ReadInt(table.Cell(kRound, row)); }
+
+// "15/02/2007 08:50" as the table shows the place; empty for a place whose round has no
+// record, and so no date or times.
+std::string PlaceTimeText(std::string_view date, std::string_view time) {
+  if (date.empty() && time.empty()) return {};
+  return std::string(date) + " " + std::string(time);
+}
 int RowFire(const Grid& table, int row) { return ReadInt(table.Cell(kFire, row)); }
 
 }  // namespace
@@ -222,7 +229,7 @@ void TEditSchedForm::WriteDroppedPlace(int row, std::string_view activeStriker) 
   const Grid& table = model_.Table();
   DSNode* record = competition_.ScheduleList.FindKey2(table.Cell(kNumber, row), table.Cell(kClass, row));
   if (record == nullptr) return;
-  const std::string date(table.Cell(kDate, row));
+  const std::string_view date = table.Cell(kDate, row);
   record->SetCell(schedule_cell::kInSched, "Y");
   record->SetCell(schedule_cell::kRound, table.Cell(kRound, row));
   record->SetCell(schedule_cell::kPosition, table.Cell(kPosition, row));
@@ -231,8 +238,8 @@ void TEditSchedForm::WriteDroppedPlace(int row, std::string_view activeStriker) 
   record->SetCell(schedule_cell::kStart, table.Cell(kStart, row));
   record->SetCell(schedule_cell::kFinish, table.Cell(kFinish, row));
   record->SetCell(schedule_cell::kHorseFoot, table.Cell(kFoot, row));
-  record->SetCell(schedule_cell::kTDStart, date + " " + std::string(table.Cell(kStart, row)));
-  record->SetCell(schedule_cell::kTDFinish, date + " " + std::string(table.Cell(kFinish, row)));
+  record->SetCell(schedule_cell::kTDStart, PlaceTimeText(date, table.Cell(kStart, row)));
+  record->SetCell(schedule_cell::kTDFinish, PlaceTimeText(date, table.Cell(kFinish, row)));
 }
 
 void TEditSchedForm::GridDragDrop(int sourceRow, int targetRow) {

@@ -338,6 +338,16 @@ TEST_F(EditSchedFormTest, AMoveInTheSameRoundSkipsTheRoundTestFreesTheOldFootAnd
   EXPECT_EQ(form.Table().Cell(kCompetitor, 1), "");
   EXPECT_EQ(form.Table().Cell(kFoot, 1), "");
 
+  // A place whose round has no record has no times to write.
+  const DSNode round2 = MakeRecord({"1", "2"});
+  competition.RoundList.Delete2(&round2);
+  form.RoundCBChange("All Rounds");
+  form.GridDragDrop(2, 4);
+  EXPECT_EQ(Cell(501, schedule_cell::kTDStart), "");
+  EXPECT_EQ(Cell(501, schedule_cell::kStart), "");
+  form.GridDragDrop(4, 2);
+  EXPECT_EQ(Cell(501, schedule_cell::kTDStart), "15/02/2007 08:00");
+
   // Without a horse at the new fire his foot becomes empty.
   competition.HorseList.FindKey2("1", "1")->SetCell(8, "2");
   form.GridDragDrop(2, 3);  // round 2, fire 1
