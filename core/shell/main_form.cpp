@@ -15,7 +15,6 @@
 #include "sheets/sheet_commands.h"
 #include "shell/backup_names.h"
 #include "shell/competition_loading.h"
-#include "shell/waiting_commands.h"
 #include "store/competition.h"
 #include "store/product.h"
 
@@ -309,7 +308,6 @@ void TMainForm::RegisterCommands() {
   table.Register(Command::Help, [this] {
     platform_.dialogs.ShowInfo("Help", "Help can be found on the START MENU > Program Files > Quenchel");
   });
-  RegisterWaitingCommands(table, services_, [this](Command command) { NotAvailableYet(command); });
   RegisterSetupCommands(table, services_);
   RegisterReportCommands(table, services_);
   RegisterScheduleCommands(table, services_);

@@ -5,6 +5,5 @@ set(QUENCHEL_CORE_SHELL_SOURCES
   shell/main_form.cpp
   shell/main_form_forms.cpp
   shell/main_menu.cpp
-  shell/waiting_commands.cpp
   shell/wizard_form.cpp
 )
