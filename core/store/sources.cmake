@@ -13,6 +13,7 @@ set(QUENCHEL_CORE_STORE_SOURCES
   store/grid_utils.cpp
   store/list_display.cpp
   store/list_headings.cpp
+  store/product.cpp
   store/record.cpp
   store/record_index.cpp
   store/record_memory.cpp
@@ -21,3 +22,6 @@ set(QUENCHEL_CORE_STORE_SOURCES
   store/web_font.cpp
   store/whole_number.cpp
 )
+# The version is handed to this one file only, so changing it recompiles nothing else.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/product.cpp PROPERTIES
+  COMPILE_DEFINITIONS "QUENCHEL_VERSION_TEXT=\"${PROJECT_VERSION}\"")
