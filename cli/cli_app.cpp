@@ -12,6 +12,7 @@
 #include "commands/data_utility_commands.h"
 #include "commands/import_command.h"
 #include "commands/lists_command.h"
+#include "commands/publish_command.h"
 #include "commands/report_list_commands.h"
 #include "commands/report_command.h"
 #include "commands/schedule_commands.h"
@@ -73,8 +74,8 @@ int RunConvert(const CommandArguments& args, std::ostream& /*out*/, std::ostream
   return RunConvertCommand({args.files[0], args.files[1], StructureOf(args), args.Has("--upgrade")}, err, clock);
 }
 
-const std::array<CliCommand, 19>& OwnCommands() {
-  static const std::array<CliCommand, 19> commands = {{
+const std::array<CliCommand, 20>& OwnCommands() {
+  static const std::array<CliCommand, 20> commands = {{
       {"lists", "print the settings and every record list of a competition file", kListsUsage, {"--old"}, {}, 1,
        RunLists},
       {"convert", "read a competition file and write it out again", kConvertUsage, {"--old", "--upgrade"}, {}, 2,
@@ -96,6 +97,7 @@ const std::array<CliCommand, 19>& OwnCommands() {
       BatchCliCommand(nullptr),
       OwnSheetCliCommand(),
       OwnLabelsCliCommand(),
+      PublishCliCommand(),
   }};
   return commands;
 }

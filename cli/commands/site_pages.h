@@ -1,0 +1,49 @@
+#pragma once
+// Writing the pages of a results site: every trusted report's page into one folder,
+// each page whole and at once (a web server never serves half a page), and never over
+// the competition file being read. Shared by `report --all` and `publish`.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands/site_index.h"
+#include "file/atomic_file.h"
+#include "reports/web_page.h"
+
+namespace quenchel {
+
+class Clock;
+class Competition;
+class Dialogs;
+
+struct SiteTarget {
+  std::string_view command;              // names the tool in every line on `err`
+  std::vector<std::string> inputFiles;   // the files read; a page may never replace one
+  std::filesystem::path folder;
+  int refreshSeconds = 0;                // above 0: every page reloads itself this often
+};
+
+struct SitePages {
+  std::vector<SitePage> pages;  // in report order, one per page written
+  bool complete = true;         // false when a report was left out or a page not written
+};
+
+// The page lines with a `<meta http-equiv="refresh">` of that many seconds after the
+// character set line (or the `<head>` line); unchanged when `seconds` is not above 0.
+WebPageLines WithSelfRefresh(WebPageLines lines, int seconds);
+
+// Writes one page into the target's folder (with the target's refresh), telling the
+// reason on `err` when it cannot.
+bool WriteSitePage(Competition& competition, const SiteTarget& target, Dialogs& dialogs, FileWriter& writer,
+                   const std::string& fileName, const WebPageLines& lines, std::ostream& err);
+
+// Writes the page of every trusted report, named after the report. A report that is not
+// trusted, or that would leave out a competitor without a team, is left out after its
+// message and a note on `err`.
+SitePages WriteReportPages(Competition& competition, const SiteTarget& target, Dialogs& dialogs,
+                           const Clock& clock, FileWriter& writer, std::ostream& err);
+
+}  // namespace quenchel
