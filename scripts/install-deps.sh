@@ -10,6 +10,10 @@ packages=(
   libbenchmark-dev                           # benchmarks
   qt6-base-dev libgl1-mesa-dev               # the Qt 6 Widgets program (Qt6Gui's CMake config needs GL)
   fonts-liberation xvfb xauth                # fonts and a virtual display for the window tests
+  pandoc                                     # renders the user guide
+  dpkg-dev desktop-file-utils libxml2-utils  # the package test: dpkg-shlibdeps, the menu entry
+  shared-mime-info xdotool                   #   and file type checks, the unpacked program's window
+  openbox imagemagick                        # scripts/guide-screenshots.sh: focus and screen grabs
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Builds and runs every test of Quenchel:
 #   1. dependencies  installs what is missing (scripts/install-deps.sh)
 #   2. main          RelWithDebInfo build with tests and benchmarks; runs ctest
-#                    (benchmarks are built so they keep compiling, not run)
+#                    (benchmarks are built so they keep compiling, not run); then builds
+#                    the packages and checks them unpacked (scripts/package-test.sh)
 #   3. sanitize      every test again, the window tests included (offscreen), with
 #                    AddressSanitizer and UndefinedBehaviorSanitizer
 #   4. fuzz          the libFuzzer targets built with clang, each run for a fixed time
@@ -74,6 +75,7 @@ configure "$build_root/main" g++ \
   -DQUENCHEL_BUILD_FUZZ=OFF -DQUENCHEL_SANITIZE=OFF
 cmake --build "$build_root/main" -j "$jobs"
 ctest --test-dir "$build_root/main" --output-on-failure --no-tests=error --timeout 300 -j "$jobs"
+bash "$root/scripts/package-test.sh" "$build_root/main"
 
 stage sanitize "AddressSanitizer and UBSan build and ctest in $build_root/sanitize"
 configure "$build_root/sanitize" g++ \
