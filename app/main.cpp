@@ -10,6 +10,7 @@
 #include "print/program_printing.h"
 #include "program_options.h"
 #include "shell/flash_view.h"
+#include "shell/installed_guide.h"
 #include "shell/main_form.h"
 #include "shell/main_window.h"
 #include "shell/pictures.h"
@@ -51,7 +52,9 @@ int main(int argc, char* argv[]) {
   QuitOnTerminationSignals(&application);
   Competition competition;
   QtPlatform platform;
+  InstalledGuide guide(QCoreApplication::applicationDirPath());
   TMainForm mainForm(competition, platform.Get(), kDeveloperMode);
+  mainForm.UseUserGuide(guide);
   ProgramPrinting printing(competition, platform);
   mainForm.ConnectPrinting(printing.context, printing.dialog, printing.preview);
   MainWindow window(mainForm, competition, options.files);

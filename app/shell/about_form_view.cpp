@@ -27,6 +27,19 @@ AboutFormView::AboutFormView(About1& model, QWidget* parent) : ModelDialog(paren
   buildDate->setAlignment(Qt::AlignCenter);
   layout->addWidget(buildDate);
 
+  if (model.ShowsGuideLink()) {
+    // A flat button that reads as a link and, unlike a link inside a label, is reached
+    // by Tab and by its Alt+U mnemonic, and followed with Space or Enter.
+    auto* guide = new QPushButton(tr("&User guide"), this);
+    guide->setObjectName(QStringLiteral("GuideLink"));
+    guide->setFlat(true);
+    guide->setAutoDefault(false);
+    guide->setCursor(Qt::PointingHandCursor);
+    guide->setStyleSheet(QStringLiteral("QPushButton { color: palette(link); text-decoration: underline; }"));
+    connect(guide, &QPushButton::clicked, this, [&model] { model.GuideLinkClick(); });
+    layout->addWidget(guide, 0, Qt::AlignHCenter);
+  }
+
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);  // nothing else here takes Enter

@@ -1,7 +1,8 @@
 #pragma once
-// The about box: the product name as caption, name and version as heading, and the
-// release date.
+// The about box: the product name as caption, name and version as heading, the release
+// date, and a link to the user guide when it is installed.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,13 @@ class About1 final : public Form {
   std::string BuildDate() const { return "Build Date: " + std::string(kReleaseDate); }
 
   ModalResult OKClick() const noexcept { return ModalResult::OK; }
+
+  // Set by the main window when the guide is installed; the link shows only then.
+  std::function<void()> openGuide;
+  bool ShowsGuideLink() const noexcept { return static_cast<bool>(openGuide); }
+  void GuideLinkClick() const {
+    if (openGuide) openGuide();
+  }
 };
 
 }  // namespace quenchel

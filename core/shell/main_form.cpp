@@ -305,9 +305,7 @@ void TMainForm::RegisterCommands() {
   table.Register(Command::AboutQuenchel, [this] { ShowAbout(); });
   table.Register(Command::SetupWizard, [this] { ShowSetupWizard(); });
   table.Register(Command::ExtendedUtilities, [this] { ShowExtendedUtilities(); });
-  table.Register(Command::Help, [this] {
-    platform_.dialogs.ShowInfo("Help", "Help can be found on the START MENU > Program Files > Quenchel");
-  });
+  table.Register(Command::Help, [this] { ShowHelp(); });
   RegisterSetupCommands(table, services_);
   RegisterReportCommands(table, services_);
   RegisterScheduleCommands(table, services_);

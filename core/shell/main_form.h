@@ -19,6 +19,7 @@
 #include "platform/form_host.h"
 #include "platform/platform.h"
 #include "shell/main_menu.h"
+#include "shell/user_guide.h"
 
 namespace quenchel {
 
@@ -34,6 +35,9 @@ class TMainForm final : public Form {
   // Every competition file, backup and copy is written through `writer`.
   void UseFileWriter(FileWriter& writer) noexcept { writer_ = &writer; }
   void UseFreeSpaceQuery(FreeSpaceQuery query) { freeSpace_ = std::move(query); }
+  // Help and the about box's link open this guide; without one Help only says where help
+  // is found.
+  void UseUserGuide(UserGuide& guide) noexcept { guide_ = &guide; }
   // Files are read and backups written through `work`; until then, and after
   // UseImmediateWork, everything runs at once on the calling thread.
   void UseBackgroundWork(BackgroundWork& work) noexcept { work_ = &work; }
@@ -150,6 +154,7 @@ class TMainForm final : public Form {
   void ShowAbout();
   void ShowSetupWizard();
   void ShowExtendedUtilities();
+  void ShowHelp();
 
   Competition& competition_;
   Platform platform_;
@@ -171,6 +176,7 @@ class TMainForm final : public Form {
   std::string lblActiveClass_;
   FileWriter* writer_ = &DefaultFileWriter();
   FreeSpaceQuery freeSpace_;
+  UserGuide* guide_ = nullptr;
   ImmediateWork immediateWork_;
   BackgroundWork* work_ = &immediateWork_;
   bool loading_ = false;

@@ -1,5 +1,5 @@
 // The main window's own forms: the competition's name, the welcome screen, the about box,
-// the set-up wizard and the extended utilities' password.
+// the set-up wizard, the extended utilities' password, and Help.
 
 #include "prompts/text_edit_form.h"
 #include "setup/access_utilities_base.h"
@@ -29,6 +29,7 @@ void TMainForm::ShowWelcome() {
 
 void TMainForm::ShowAbout() {
   About1 about;
+  if (guide_ != nullptr && guide_->Installed()) about.openGuide = [this] { ShowHelp(); };
   platform_.forms.ShowModal(about);
 }
 
@@ -45,6 +46,16 @@ void TMainForm::ShowExtendedUtilities() {
   form.FormActivate();
   if (platform_.forms.ShowModal(form) != ModalResult::OK) return;
   extendedItems_ = form.Granted() ? ExtendedItems::Revealed : ExtendedItems::Hidden;
+}
+
+void TMainForm::ShowHelp() {
+  if (guide_ == nullptr || !guide_->Installed()) {
+    platform_.dialogs.ShowInfo("Help", "Help can be found on the START MENU > Program Files > Quenchel");
+    return;
+  }
+  if (!guide_->Open())
+    platform_.dialogs.ShowInfo("Help", "No web browser could show the user guide. Open it yourself: " +
+                                           guide_->Location());
 }
 
 }  // namespace quenchel

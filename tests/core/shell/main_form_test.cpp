@@ -23,6 +23,7 @@
 #include "setup/setup_fonts_form.h"
 #include "setup/swap_score_field.h"
 #include "sheets/print_score_sheet_form.h"
+#include "shell/about_form.h"
 #include "shell/backup_names.h"
 #include "store/competition.h"
 #include "support/temp_folder.h"
@@ -752,6 +753,70 @@ TEST_F(MainFormTest, AboutAndWelcomeOpenTheirForms) {
   form.Run(Command::AboutQuenchel);
   form.Run(Command::WelcomeScreen);
   EXPECT_EQ(platform.forms.Shown(), (std::vector<std::string>{"About1", "SplashForm"}));
+}
+
+// --- the user guide ----------------------------------------------------------------------
+
+class FakeGuide final : public UserGuide {
+ public:
+  bool installed = true;
+  bool opens = true;
+  int opened = 0;
+  bool Installed() const override { return installed; }
+  std::string Location() const override { return "/usr/share/doc/quenchel/guide/index.html"; }
+  bool Open() override {
+    ++opened;
+    return opens;
+  }
+};
+
+TEST_F(MainFormTest, HelpOpensTheInstalledGuideAndSaysWhereHelpIsOnlyWithoutOne) {
+  FakeGuide guide;
+  form.UseUserGuide(guide);
+  form.Run(Command::Help);
+  EXPECT_EQ(guide.opened, 1);
+  EXPECT_TRUE(Messages().empty());
+
+  guide.opens = false;  // no browser on the machine
+  form.Run(Command::Help);
+  EXPECT_EQ(Only(), (Shown{Kind::Information, "Help",
+                           "No web browser could show the user guide. Open it yourself: "
+                           "/usr/share/doc/quenchel/guide/index.html"}));
+
+  platform.dialogs.ClearMessages();
+  guide.installed = false;
+  form.Run(Command::Help);
+  EXPECT_EQ(guide.opened, 2);
+  EXPECT_EQ(Only(), (Shown{Kind::Information, "Help", "Help can be found on the START MENU > Program Files > Quenchel"}));
+}
+
+TEST_F(MainFormTest, TheAboutBoxLinksToTheGuideOnlyWhenItIsInstalled) {
+  FakeGuide guide;
+  form.UseUserGuide(guide);
+  bool linked = false;
+  platform.forms.Then([&linked](Form& shown) {
+    auto& about = dynamic_cast<About1&>(shown);
+    linked = about.ShowsGuideLink();
+    about.GuideLinkClick();
+    return about.OKClick();
+  });
+  form.Run(Command::AboutQuenchel);
+  EXPECT_TRUE(linked);
+  EXPECT_EQ(guide.opened, 1);
+
+  guide.installed = false;
+  platform.forms.Then([&linked](Form& shown) {
+    linked = dynamic_cast<About1&>(shown).ShowsGuideLink();
+    return ModalResult::OK;
+  });
+  form.Run(Command::AboutQuenchel);
+  EXPECT_FALSE(linked);
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainFormTest, CommandsWithoutTheirWindowYetSaySoByName) {
+  form.Run(Command::SetupWizard);
+  EXPECT_EQ(Only(), (Shown{Kind::Information, "Not available yet", "Set up Wizard"}));
 }
 
 TEST_F(MainFormTest, TeamsOpensTheTeamListWithoutAGuard) {
