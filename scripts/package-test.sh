@@ -6,7 +6,9 @@
 # update-mime-database to see *.FCR as a sub-class of text/plain) are checked; the
 # unpacked quenchel-cli runs on the unpacked sample, and the unpacked program opens the
 # sample on a virtual X display (its window caption names the file once it is read) and
-# stops cleanly on SIGTERM. The portable archive is unpacked and run from its folder too,
+# stops cleanly on SIGTERM. apt must resolve the computed dependencies, and dpkg must
+# install the package into an empty root and remove it without a trace. The portable
+# archive is unpacked and run from its folder too,
 # and `cmake --install` must give the package's tree.
 set -euo pipefail
 
@@ -115,6 +117,22 @@ grep -q '^application/x-quenchel-competition text/plain$' "$root/usr/share/mime/
   || fail "the competition type is not a sub-class of text/plain"
 check_cli "$root/usr"
 check_program "$root/usr"
+
+echo "-- installing and removing with the package manager"
+# apt finds every computed dependency on this system (a simulation changes nothing).
+apt-get install -s "$deb" </dev/null >"$work/apt.txt" 2>&1 || { cat "$work/apt.txt" >&2; fail "apt cannot install the package"; }
+grep -q '^Inst quenchel ' "$work/apt.txt" || { cat "$work/apt.txt" >&2; fail "apt would not install the package"; }
+# dpkg installs it into an empty root of its own and removes every file again.
+fresh="$work/fresh"
+mkdir -p "$fresh/var/lib/dpkg/info" "$fresh/var/lib/dpkg/updates"
+touch "$fresh/var/lib/dpkg/status" "$fresh/var/lib/dpkg/available"
+dpkg --root="$fresh" --force-depends --force-not-root --log=/dev/null -i "$deb" >"$work/dpkg.txt" 2>&1 \
+  || { cat "$work/dpkg.txt" >&2; fail "dpkg could not install the package"; }
+dpkg --root="$fresh" -s quenchel | grep -q '^Status: install ok installed' || fail "dpkg does not list the package"
+check_tree "$fresh/usr"
+dpkg --root="$fresh" --force-depends --force-not-root --log=/dev/null -r quenchel >"$work/dpkg.txt" 2>&1 \
+  || { cat "$work/dpkg.txt" >&2; fail "dpkg could not remove the package"; }
+[[ -z "$(find "$fresh" -path "$fresh/var" -prune -o -type f -print)" ]] || fail "removing the package left files behind"
 
 echo "-- the portable archive"
 mkdir "$work/portable"
