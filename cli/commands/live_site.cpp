@@ -16,10 +16,16 @@ PublishOutcome LiveSite::Publish(const std::string& source) {
     return PublishOutcome::Unreadable;
   }
 
-  SitePages results = WriteReportPages(competition, target_, dialogs_, clock_, writer_, err_);
-  // Every class's schedule page joins here as a second section, "Schedules".
+  UniqueFileNames names;
+  SitePages results = WriteReportPages(competition, target_, dialogs_, clock_, writer_, err_, names);
   LiveIndex index{competition.state.CompetitionTitle, FormatDateTime(clock_.Now()), {}, target_.refreshSeconds};
   index.sections.push_back({"Results", results.pages});
+  if (schedulePage_) {
+    const SitePages schedules =
+        WriteSchedulePages(competition, target_, dialogs_, writer_, err_, names, schedulePage_);
+    index.sections.push_back({"Schedules", schedules.pages});
+    results.complete = results.complete && schedules.complete;
+  }
 
   // The index itself is the board when the pages refresh themselves: its own script (or,
   // without scripts, its own refresh) brings it back, so it gets no second refresh.

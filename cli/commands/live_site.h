@@ -24,8 +24,11 @@ enum class PublishOutcome {
 
 class LiveSite {
  public:
-  LiveSite(SiteTarget target, Dialogs& dialogs, const Clock& clock, FileWriter& writer, std::ostream& err)
-      : target_(std::move(target)), dialogs_(dialogs), clock_(clock), writer_(writer), err_(err) {}
+  // Without `schedulePage` the site has no schedule pages.
+  LiveSite(SiteTarget target, Dialogs& dialogs, const Clock& clock, FileWriter& writer, std::ostream& err,
+           SchedulePageBuilder schedulePage = {})
+      : target_(std::move(target)), dialogs_(dialogs), clock_(clock), writer_(writer), err_(err),
+        schedulePage_(std::move(schedulePage)) {}
 
   // Reads `source` (the competition file or its backup) and writes the site from it.
   // After a complete round, pages this site wrote earlier that are no longer part of it
@@ -38,6 +41,7 @@ class LiveSite {
   const Clock& clock_;
   FileWriter& writer_;
   std::ostream& err_;
+  SchedulePageBuilder schedulePage_;
   std::set<std::string> written_;  // file names written in the last round
 };
 

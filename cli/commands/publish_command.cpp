@@ -139,6 +139,7 @@ int RunPublishCommand(const PublishRequest& request, std::ostream& err, Dialogs&
     return kExitFailure;
   }
 
+  // The schedule pages join the site by handing LiveSite a SchedulePageBuilder here.
   LiveSite site(std::move(target), dialogs, clock, writer, err);
   if (!request.watch) {
     // Once, from the file named: its backup is read only by a watch.

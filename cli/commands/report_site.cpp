@@ -29,7 +29,8 @@ int RunReportSiteCommand(const ReportSiteRequest& request, std::ostream& err, Di
     return kExitFailure;
   }
 
-  const SitePages site = WriteReportPages(competition, target, dialogs, clock, writer, err);
+  UniqueFileNames names;
+  const SitePages site = WriteReportPages(competition, target, dialogs, clock, writer, err, names);
   const WebPageLines index = BuildSiteIndex(competition.state.CompetitionTitle, competition.settings, site.pages);
   if (!WriteSitePage(competition, target, dialogs, writer, std::string(kSiteIndexName), index, err))
     return kExitFailure;

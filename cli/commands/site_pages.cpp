@@ -7,7 +7,10 @@
 #include "error_keeping_writer.h"
 #include "output_guard.h"
 #include "platform/clock.h"
+#include "platform/random_numbers.h"
 #include "reports/report_columns.h"
+#include "schedule/place_table.h"
+#include "schedule/schedule_model.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
 
@@ -51,7 +54,7 @@ bool WriteSitePage(Competition& competition, const SiteTarget& target, Dialogs& 
 }
 
 SitePages WriteReportPages(Competition& competition, const SiteTarget& target, Dialogs& dialogs,
-                           const Clock& clock, FileWriter& writer, std::ostream& err) {
+                           const Clock& clock, FileWriter& writer, std::ostream& err, UniqueFileNames& names) {
   // The numbers first: computing a report reorders the class list, not the report list,
   // but the loop should not depend on that. A number given twice names the first report
   // of that number, as everywhere else, so it gets one page.
@@ -62,7 +65,6 @@ SitePages WriteReportPages(Competition& competition, const SiteTarget& target, D
   }
 
   SitePages site;
-  UniqueFileNames names;
   for (const int number : numbers) {
     const CheckedReport checked = ComputeCheckedReport(competition, number, dialogs);
     if (!checked.shown) {
@@ -82,6 +84,40 @@ SitePages WriteReportPages(Competition& competition, const SiteTarget& target, D
     }
     site.pages.push_back({IndexTitle(report, number), fileName});
   }
+  return site;
+}
+
+SitePages WriteSchedulePages(Competition& competition, const SiteTarget& target, Dialogs& dialogs,
+                             FileWriter& writer, std::ostream& err, UniqueFileNames& names,
+                             const SchedulePageBuilder& buildPage) {
+  struct ClassEntry {
+    int number;
+    std::string name;
+  };
+  std::vector<ClassEntry> classes;
+  for (const DSNode& record : competition.ClassList)
+    classes.push_back({ReadInt(record.Cell(0)), std::string(record.Cell(1))});
+  // By number: computing a report reorders the class list, and the site's order should
+  // not depend on which reports were computed first.
+  std::stable_sort(classes.begin(), classes.end(),
+                   [](const ClassEntry& a, const ClassEntry& b) { return a.number < b.number; });
+
+  SitePages site;
+  const int wasActive = competition.state.ActiveClass;
+  SeededRandom unused(0);  // the table is only read, never allocated
+  for (const ClassEntry& entry : classes) {
+    competition.state.ActiveClass = entry.number;
+    ScheduleModel model(competition, dialogs, unused);
+    model.BuildPlaceTable(kAllRounds, 1);
+    const WebPageLines page = buildPage(competition, model.Table());
+    const std::string fileName = names.Claim(SafeFileStem("Schedule " + entry.name, entry.number), kWebPageExtension);
+    if (!WriteSitePage(competition, target, dialogs, writer, fileName, page, err)) {
+      site.complete = false;
+      continue;
+    }
+    site.pages.push_back({entry.name, fileName});
+  }
+  competition.state.ActiveClass = wasActive;
   return site;
 }
 

@@ -4,11 +4,13 @@
 // the competition file being read. Shared by `report --all` and `publish`.
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "commands/site_file_names.h"
 #include "commands/site_index.h"
 #include "file/atomic_file.h"
 #include "reports/web_page.h"
@@ -18,6 +20,7 @@ namespace quenchel {
 class Clock;
 class Competition;
 class Dialogs;
+class Grid;
 
 struct SiteTarget {
   std::string_view command;              // names the tool in every line on `err`
@@ -42,8 +45,19 @@ bool WriteSitePage(Competition& competition, const SiteTarget& target, Dialogs& 
 
 // Writes the page of every trusted report, named after the report. A report that is not
 // trusted, or that would leave out a competitor without a team, is left out after its
-// message and a note on `err`.
+// message and a note on `err`. File names are claimed from `names`, which a site shares
+// between all its pages.
 SitePages WriteReportPages(Competition& competition, const SiteTarget& target, Dialogs& dialogs,
-                           const Clock& clock, FileWriter& writer, std::ostream& err);
+                           const Clock& clock, FileWriter& writer, std::ostream& err, UniqueFileNames& names);
+
+// Builds a class's schedule page from its PlaceTable of every round; the class is the
+// competition's active class while it runs.
+using SchedulePageBuilder = std::function<WebPageLines(Competition& competition, const Grid& placeTable)>;
+
+// Writes the schedule page of every class, in order of class number, named "Schedule "
+// and the class name, each listed under the class name.
+SitePages WriteSchedulePages(Competition& competition, const SiteTarget& target, Dialogs& dialogs,
+                             FileWriter& writer, std::ostream& err, UniqueFileNames& names,
+                             const SchedulePageBuilder& buildPage);
 
 }  // namespace quenchel

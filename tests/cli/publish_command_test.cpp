@@ -18,6 +18,7 @@
 #include "platform/scripted_dialogs.h"
 #include "shell/backup_names.h"
 #include "store/competition.h"
+#include "store/grid.h"
 #include "store/record.h"
 
 namespace quenchel {
@@ -181,6 +182,33 @@ TEST_F(PublishTest, WatchFollowsTheFileAndItsBackupUntilStopped) {
   ASSERT_EQ(Publish({file_, site, true}, loop), 0) << err_.str();
   EXPECT_EQ(titles, (std::vector<std::string>{"Spring Show 2026", "From the backup", "Saved again", "Saved again"}));
   EXPECT_TRUE(Contains(err_.str(), "quenchel-cli publish: stopped\n"));
+}
+
+// Every class gets its schedule page from the builder, named after the class and listed
+// under "Schedules"; names are shared with the report pages, so none is overwritten.
+TEST_F(PublishTest, ScheduleBuilderGivesEveryClassAPageListedUnderSchedules) {
+  const std::string site = (folder_ / "site").string();
+  std::vector<std::string> built;  // active class and its table's class name, per page
+  const SchedulePageBuilder builder = [&built](Competition& competition, const Grid& table) {
+    built.push_back(std::to_string(competition.state.ActiveClass) + ":" + std::to_string(table.RowCount() > 1));
+    return WebPageLines{"<html>", "<head>", "<meta charset=\"utf-8\">", "</head>",
+                        "class " + std::to_string(competition.state.ActiveClass), "</html>"};
+  };
+  LiveSite live({"quenchel-cli publish", {file_}, site, 9}, dialogs_, clock_, DefaultFileWriter(), err_, builder);
+  fs::create_directories(site);
+  ASSERT_EQ(live.Publish(file_), PublishOutcome::Written) << err_.str();
+
+  EXPECT_EQ(built, (std::vector<std::string>{"1:1", "2:1", "3:1"}));
+  EXPECT_EQ(ReadFile((fs::path(site) / "Schedule Intermediate.htm").string()),
+            "<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<meta http-equiv=\"refresh\" content=\"9\">\r\n"
+            "</head>\r\nclass 2\r\n</html>\r\n");
+  const std::string index = ReadFile((fs::path(site) / "index.html").string());
+  EXPECT_TRUE(Contains(index, "<h2>Schedules</h2>\r\n<ul>\r\n"
+                              "<li><a href=\"Schedule%20Open%20Championship.htm\">Open Championship</a></li>\r\n"
+                              "<li><a href=\"Schedule%20Intermediate.htm\">Intermediate</a></li>\r\n"
+                              "<li><a href=\"Schedule%20Young%20Farriers.htm\">Young Farriers</a></li>\r\n</ul>"));
+  // The board goes round the results, not the schedules.
+  EXPECT_TRUE(Contains(index, "var pages = [\"Open%20Championship%20Results.htm\", \"Team%20Championship.htm\"];"));
 }
 
 TEST(PublishCommandLine, RefusesWhatItCannotDo) {
