@@ -16,6 +16,9 @@ PublishOutcome LiveSite::Publish(const std::string& source) {
     return PublishOutcome::Unreadable;
   }
 
+  // The folder again each round: a web server's folder may have been emptied and removed.
+  std::error_code folderError;
+  std::filesystem::create_directories(target_.folder, folderError);
   UniqueFileNames names;
   SitePages results = WriteReportPages(competition, target_, dialogs_, clock_, writer_, err_, names);
   LiveIndex index{competition.state.CompetitionTitle, FormatDateTime(clock_.Now()), {}, target_.refreshSeconds};
