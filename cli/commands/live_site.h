@@ -1,7 +1,7 @@
 #pragma once
 // The results site that `quenchel-cli publish` keeps up to date: every trusted report's
-// page, every class's schedule page and an index with the competition title and the time
-// of the last update. Each round reads the competition afresh and writes every page
+// page, every class's schedule page (when given a builder for them) and an index with the
+// competition title and the time of the last update. Each round reads the competition afresh and writes every page
 // whole; the index comes last, so it never links a page that is not there yet.
 
 #include <ostream>

@@ -27,9 +27,10 @@ constexpr int kPauseSlice = 100;            // milliseconds; how soon a stop is 
 constexpr std::string_view kPublishUsage =
     "Usage: quenchel-cli publish FILE --html-dir DIR [--watch] [--interval S] [--display N]\n"
     "Writes the results site of the competition file FILE into DIR: the web page of every\n"
-    "trusted report, named after the report, and an index.html with the competition title\n"
-    "and the time of the last update, linking them. Every page is written whole, so a web\n"
-    "server never serves half a page.\n"
+    "trusted report, named after the report, the schedule page of every class, named\n"
+    "'Schedule ' and the class name, and an index.html with the competition title and the\n"
+    "time of the last update, linking them. Every page is written whole, so a web server\n"
+    "never serves half a page.\n"
     "\n"
     "Options:\n"
     "  --html-dir DIR  the folder for the site (made when missing)\n"
@@ -42,8 +43,8 @@ constexpr std::string_view kPublishUsage =
     "                  itself every N seconds and the index shows each report in turn\n"
     "  -h, --help      show this help\n"
     "\n"
-    "Exit status 1 when FILE cannot be read, a report was left out or a page cannot be\n"
-    "written (without --watch); 0 when a watch is stopped.\n";
+    "Exit status 1 when FILE cannot be read, a report or schedule was left out or a page\n"
+    "cannot be written (without --watch); 0 when a watch is stopped.\n";
 
 int UsageError(std::ostream& err, std::string_view message) {
   err << kCommand << ": " << message << '\n' << kPublishUsage;
@@ -139,8 +140,7 @@ int RunPublishCommand(const PublishRequest& request, std::ostream& err, Dialogs&
     return kExitFailure;
   }
 
-  // The schedule pages join the site by handing LiveSite a SchedulePageBuilder here.
-  LiveSite site(std::move(target), dialogs, clock, writer, err);
+  LiveSite site(std::move(target), dialogs, clock, writer, err, ProgramSchedulePage(kCommand, clock, err));
   if (!request.watch) {
     // Once, from the file named: its backup is read only by a watch.
     return site.Publish(request.file) == PublishOutcome::Written ? kExitSuccess : kExitFailure;

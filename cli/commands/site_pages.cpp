@@ -11,6 +11,7 @@
 #include "reports/report_columns.h"
 #include "schedule/place_table.h"
 #include "schedule/schedule_model.h"
+#include "schedule/schedule_web_page.h"
 #include "store/cell_text.h"
 #include "store/competition.h"
 
@@ -87,6 +88,14 @@ SitePages WriteReportPages(Competition& competition, const SiteTarget& target, D
   return site;
 }
 
+SchedulePageBuilder ProgramSchedulePage(std::string_view command, const Clock& clock, std::ostream& err) {
+  return [command, &clock, &err](Competition& competition, const Grid& placeTable) {
+    ScheduleWebPage page = BuildScheduleWebPage(competition, placeTable, clock.Now());
+    if (!page.lines && !page.error.empty()) err << command << ": " << page.error << '\n';
+    return std::move(page.lines);
+  };
+}
+
 SitePages WriteSchedulePages(Competition& competition, const SiteTarget& target, Dialogs& dialogs,
                              FileWriter& writer, std::ostream& err, UniqueFileNames& names,
                              const SchedulePageBuilder& buildPage) {
@@ -109,9 +118,14 @@ SitePages WriteSchedulePages(Competition& competition, const SiteTarget& target,
     competition.state.ActiveClass = entry.number;
     ScheduleModel model(competition, dialogs, unused);
     model.BuildPlaceTable(kAllRounds, 1);
-    const WebPageLines page = buildPage(competition, model.Table());
+    const std::optional<WebPageLines> page = buildPage(competition, model.Table());
+    if (!page) {
+      err << target.command << ": left out the schedule of class " << entry.number << " '" << entry.name << "'\n";
+      site.complete = false;
+      continue;
+    }
     const std::string fileName = names.Claim(SafeFileStem("Schedule " + entry.name, entry.number), kWebPageExtension);
-    if (!WriteSitePage(competition, target, dialogs, writer, fileName, page, err)) {
+    if (!WriteSitePage(competition, target, dialogs, writer, fileName, *page, err)) {
       site.complete = false;
       continue;
     }

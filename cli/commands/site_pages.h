@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -51,11 +52,18 @@ SitePages WriteReportPages(Competition& competition, const SiteTarget& target, D
                            const Clock& clock, FileWriter& writer, std::ostream& err, UniqueFileNames& names);
 
 // Builds a class's schedule page from its PlaceTable of every round; the class is the
-// competition's active class while it runs.
-using SchedulePageBuilder = std::function<WebPageLines(Competition& competition, const Grid& placeTable)>;
+// competition's active class while it runs. Nothing when the page cannot be built (the
+// builder tells why on its own).
+using SchedulePageBuilder =
+    std::function<std::optional<WebPageLines>(Competition& competition, const Grid& placeTable)>;
+
+// The program's schedule page, built at the clock's time; a page that cannot be built is
+// told on `err` with the command's name.
+SchedulePageBuilder ProgramSchedulePage(std::string_view command, const Clock& clock, std::ostream& err);
 
 // Writes the schedule page of every class, in order of class number, named "Schedule "
-// and the class name, each listed under the class name.
+// and the class name, each listed under the class name. A page that cannot be built is
+// left out with a note on `err`.
 SitePages WriteSchedulePages(Competition& competition, const SiteTarget& target, Dialogs& dialogs,
                              FileWriter& writer, std::ostream& err, UniqueFileNames& names,
                              const SchedulePageBuilder& buildPage);

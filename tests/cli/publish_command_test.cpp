@@ -84,6 +84,9 @@ TEST_F(PublishTest, PagesAreTheReportPagesAndTheIndexLinksThemWithTheUpdateTime)
   EXPECT_TRUE(Contains(index, "<h2>Results</h2>"));
   EXPECT_TRUE(Contains(index, "<li><a href=\"Open%20Championship%20Results.htm\">Open Championship Results</a></li>"));
   EXPECT_TRUE(Contains(index, "<li><a href=\"Team%20Championship.htm\">Team Championship</a></li>"));
+  EXPECT_TRUE(Contains(index, "<h2>Schedules</h2>"));
+  EXPECT_TRUE(Contains(index, "<li><a href=\"Schedule%20Young%20Farriers.htm\">Young Farriers</a></li>"));
+  EXPECT_TRUE(Contains(ReadFile((fs::path(site) / "Schedule Young Farriers.htm").string()), "Young Farriers"));
   EXPECT_FALSE(Contains(index, "refresh"));
   EXPECT_FALSE(Contains(index, "<script"));
   EXPECT_EQ(dialogs_.Messages().size(), 0u);
@@ -185,28 +188,31 @@ TEST_F(PublishTest, WatchFollowsTheFileAndItsBackupUntilStopped) {
 }
 
 // Every class gets its schedule page from the builder, named after the class and listed
-// under "Schedules"; names are shared with the report pages, so none is overwritten.
+// under "Schedules"; one that cannot be built is left out and told.
 TEST_F(PublishTest, ScheduleBuilderGivesEveryClassAPageListedUnderSchedules) {
   const std::string site = (folder_ / "site").string();
   std::vector<std::string> built;  // active class and its table's class name, per page
-  const SchedulePageBuilder builder = [&built](Competition& competition, const Grid& table) {
+  const SchedulePageBuilder builder = [&built](Competition& competition,
+                                               const Grid& table) -> std::optional<WebPageLines> {
     built.push_back(std::to_string(competition.state.ActiveClass) + ":" + std::to_string(table.RowCount() > 1));
+    if (competition.state.ActiveClass == 3) return std::nullopt;  // a page that cannot be built
     return WebPageLines{"<html>", "<head>", "<meta charset=\"utf-8\">", "</head>",
                         "class " + std::to_string(competition.state.ActiveClass), "</html>"};
   };
   LiveSite live({"quenchel-cli publish", {file_}, site, 9}, dialogs_, clock_, DefaultFileWriter(), err_, builder);
   fs::create_directories(site);
-  ASSERT_EQ(live.Publish(file_), PublishOutcome::Written) << err_.str();
+  ASSERT_EQ(live.Publish(file_), PublishOutcome::Incomplete) << err_.str();
 
   EXPECT_EQ(built, (std::vector<std::string>{"1:1", "2:1", "3:1"}));
+  EXPECT_TRUE(Contains(err_.str(), "quenchel-cli publish: left out the schedule of class 3 'Young Farriers'\n"));
+  EXPECT_FALSE(fs::exists(fs::path(site) / "Schedule Young Farriers.htm"));
   EXPECT_EQ(ReadFile((fs::path(site) / "Schedule Intermediate.htm").string()),
             "<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<meta http-equiv=\"refresh\" content=\"9\">\r\n"
             "</head>\r\nclass 2\r\n</html>\r\n");
   const std::string index = ReadFile((fs::path(site) / "index.html").string());
   EXPECT_TRUE(Contains(index, "<h2>Schedules</h2>\r\n<ul>\r\n"
                               "<li><a href=\"Schedule%20Open%20Championship.htm\">Open Championship</a></li>\r\n"
-                              "<li><a href=\"Schedule%20Intermediate.htm\">Intermediate</a></li>\r\n"
-                              "<li><a href=\"Schedule%20Young%20Farriers.htm\">Young Farriers</a></li>\r\n</ul>"));
+                              "<li><a href=\"Schedule%20Intermediate.htm\">Intermediate</a></li>\r\n</ul>"));
   // The board goes round the results, not the schedules.
   EXPECT_TRUE(Contains(index, "var pages = [\"Open%20Championship%20Results.htm\", \"Team%20Championship.htm\"];"));
 }

@@ -95,8 +95,9 @@ void WriteTitled(const std::string& path, const std::string& title) {
   ASSERT_EQ(SaveCompetitionFile(competition, path, dialogs), 1);
 }
 
-// Every page of the site is the page `report --all` writes for `source`, the index names
-// `title` and links exactly the pages there, and nothing else is in the folder.
+// Every report page of the site is the page `report --all` writes for `source`, every
+// schedule page the one `schedule --html` writes, the index names `title` and links
+// exactly the pages there, and nothing else is in the folder.
 void ExpectSiteOf(const fs::path& site, const std::string& source, const std::string& title,
                   const fs::path& reference) {
   fs::remove_all(reference);
@@ -104,9 +105,14 @@ void ExpectSiteOf(const fs::path& site, const std::string& source, const std::st
   const SystemClock clock;
   std::ostringstream err;
   ASSERT_EQ(RunReportSiteCommand({source, reference.string()}, err, dialogs, clock), 0) << err.str();
+  const std::pair<const char*, const char*> classes[] = {
+      {"1", "Schedule Open Championship.htm"}, {"2", "Schedule Intermediate.htm"}, {"3", "Schedule Young Farriers.htm"}};
+  for (const auto& [number, page] : classes)
+    ASSERT_EQ(clitest::RunTool({"schedule", source, "--class", number, "--html", (reference / page).string()}).status, 0);
   std::set<std::string> expected{"index.html"};
   for (const fs::directory_entry& entry : fs::directory_iterator(reference))
     if (entry.path().extension() == ".htm") expected.insert(entry.path().filename().string());
+  ASSERT_EQ(expected.size(), 6u);  // the index, two reports and three schedules
   std::set<std::string> found;
   for (const fs::directory_entry& entry : fs::directory_iterator(site)) found.insert(entry.path().filename().string());
   EXPECT_EQ(found, expected);
@@ -117,6 +123,7 @@ void ExpectSiteOf(const fs::path& site, const std::string& source, const std::st
   for (const std::string& name : expected) {
     if (name == "index.html") continue;
     SCOPED_TRACE(name);
+    EXPECT_TRUE(Contains(index, "<a href=\"" + std::regex_replace(name, std::regex(" "), "%20") + "\">"));
     EXPECT_EQ(WithoutTime(ReadFile((site / name).string())), WithoutTime(ReadFile((reference / name).string())));
   }
 }
