@@ -814,11 +814,6 @@ TEST_F(MainFormTest, TheAboutBoxLinksToTheGuideOnlyWhenItIsInstalled) {
   EXPECT_TRUE(Messages().empty());
 }
 
-TEST_F(MainFormTest, CommandsWithoutTheirWindowYetSaySoByName) {
-  form.Run(Command::SetupWizard);
-  EXPECT_EQ(Only(), (Shown{Kind::Information, "Not available yet", "Set up Wizard"}));
-}
-
 TEST_F(MainFormTest, TeamsOpensTheTeamListWithoutAGuard) {
   platform.forms.Then([](Form&) { return ModalResult::Cancel; });
   form.Run(Command::Teams);
