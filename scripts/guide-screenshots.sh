@@ -23,7 +23,11 @@ fi
 
 images="$root/docs/guide/images"
 mkdir -p "$images"
-work=$(mktemp -d "${TMPDIR:-/tmp}/quenchel-guide-shots.XXXXXX")
+# A fixed folder, so that the window caption (which shows the file's path) is the same
+# in every run and unchanged windows give unchanged pictures.
+work="${TMPDIR:-/tmp}/quenchel-guide-shots"
+rm -rf "$work"
+mkdir -p "$work"
 sample="$work/spring-show.FCR"
 cp "$root/examples/spring-show.FCR" "$sample"
 
