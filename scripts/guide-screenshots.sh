@@ -117,6 +117,21 @@ shot score-grid window "${active_class_menu[@]}" Down Return
 shot score-entry window alt+b;                                     back_to_main
 shot schedule-search window "${utilities_menu[@]}" Return;         back_to_main
 shot active-report window "${reports_menu[@]}" Down Return;        back_to_main
+shot schedule window "${active_class_menu[@]}" Down Down Return;   back_to_main
+shot judges-sheet window "${active_class_menu[@]}" Down Down Down Down Return; back_to_main
+shot swap-score-fields window "${utilities_menu[@]}" Down Return;  back_to_main
+# Clear Data first warns about unsaved work: save the copy, and take it before the first
+# look at the labels adds the default label sheet.
+shot clear-data window ctrl+s "${utilities_menu[@]}" Down Down Return; back_to_main
+shot label-list window "${active_class_menu[@]}" Down Down Down Return
+shot label-sheet window alt+v
+shot label-output window ctrl+Tab ctrl+Tab;                        back_to_main
+shot setup-wizard window "${setup_menu[@]}" Return alt+n;          back_to_main
+shot batch-print window "${reports_menu[@]}" Down Down Down Return
+shot batch-edit window alt+e;                                      back_to_main
+shot report-list window "${reports_menu[@]}" Return
+shot report-edit window alt+e
+shot report-fields window alt+2 alt+c Down;                        back_to_main
 # Last: the name prompt has no cancel, so closing it marks the competition unsaved.
 shot competition-name window "${setup_menu[@]}" n;                 back_to_main
 
