@@ -122,7 +122,7 @@ shot judges-sheet window "${active_class_menu[@]}" Down Down Down Down Return; b
 shot swap-score-fields window "${utilities_menu[@]}" Down Return;  back_to_main
 # Clear Data first warns about unsaved work: save the copy, and take it before the first
 # look at the labels adds the default label sheet.
-shot clear-data window ctrl+s "${utilities_menu[@]}" Down Down Return; back_to_main
+shot clear-data window ctrl+s wait wait "${utilities_menu[@]}" Down Down Return; back_to_main
 shot label-list window "${active_class_menu[@]}" Down Down Down Return
 shot label-sheet window alt+v
 shot label-output window ctrl+Tab ctrl+Tab;                        back_to_main
