@@ -2,7 +2,9 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMetaMethod>
@@ -86,6 +88,29 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void GridView::focusInEvent(QFocusEvent* event) {
+  // The table would start a cursorless grid on its first cell, a heading, where Enter and
+  // Space choose nothing. A window that placed the cursor itself keeps its choice.
+  const int firstDataRow = grid_.FixedRows();
+  if (!currentIndex().isValid() && event->reason() != Qt::MouseFocusReason && model_->rowCount() > firstDataRow) {
+    for (int column = 0; column < model_->columnCount(); ++column) {
+      if (isColumnHidden(column)) continue;
+      selectionModel()->setCurrentIndex(model_->index(firstDataRow, column), QItemSelectionModel::NoUpdate);
+      break;
+    }
+  }
+  QTableView::focusInEvent(event);
+}
+
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex from = currentIndex();
+  const QModelIndex to = QTableView::moveCursor(action, modifiers);
+  const int firstDataRow = grid_.FixedRows();
+  if (from.isValid() && from.row() >= firstDataRow && to.isValid() && to.row() < firstDataRow)
+    return model_->index(firstDataRow, to.column());
+  return to;
 }
 
 void GridView::contextMenuEvent(QContextMenuEvent* event) {

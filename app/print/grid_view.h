@@ -6,7 +6,9 @@
 // takes the keyboard focus; arrows move its marked cell, and Enter or Space announce
 // keyChosen, which a window connects to what a double click (or a click) does there. A
 // window that sorts by a press on a heading connects headingChosen too: the menu key or
-// Shift+F10 then offers every heading in a menu.
+// Shift+F10 then offers every heading in a menu. The keyboard's cursor stays on the data
+// rows: a grid entered by the keyboard without a cursor starts on its first data row, and
+// the arrows never carry the cursor from a data row onto the heading rows.
 
 #include <QTableView>
 
@@ -50,6 +52,8 @@ class GridView final : public QTableView {
  protected:
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "platform/scripted_dialogs.h"
@@ -221,6 +223,68 @@ class GridViewTest : public QObject {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(view, &enter);
     QVERIFY(!enter.isAccepted());  // passed on: a dialog's Enter-as-Tab still sees it
+  }
+
+  void theKeyboardEntersAGridOnItsFirstDataRow() {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    Grid grid = CompetitorGrid();
+    auto* view = new GridView(grid, &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(view);
+    QSignalSpy chosen(view, &GridView::keyChosen);
+    connect(view, &GridView::keyChosen, view, [] {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(view->hasFocus());
+    // Space at once acts on the first competitor, not on the heading row.
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.at(0).at(0).value<QModelIndex>().row(), 1);
+  }
+
+  void arrowsKeepTheCursorOffTheHeadingRow_data() {
+    QTest::addColumn<int>("startRow");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("endRow");
+    QTest::newRow("Up from the first row") << 1 << int(Qt::Key_Up) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Up further down") << 3 << int(Qt::Key_Up) << int(Qt::NoModifier) << 2;
+    QTest::newRow("Page Up") << 5 << int(Qt::Key_PageUp) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Ctrl+Home") << 4 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 1;
+    QTest::newRow("Down") << 1 << int(Qt::Key_Down) << int(Qt::NoModifier) << 2;
+  }
+
+  void arrowsKeepTheCursorOffTheHeadingRow() {
+    QFETCH(int, startRow);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, endRow);
+    Grid grid = CompetitorGrid();
+    GridView view(grid);
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setCurrentIndex(view.model()->index(startRow, 1));
+    QTest::keyClick(&view, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(view.currentIndex().row(), endRow);
+  }
+
+  void aCursorTheWindowPutOnTheHeadingStaysThere() {
+    // The field-order window moves along its heading row on purpose.
+    Grid grid = CompetitorGrid();
+    GridView view(grid);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.setCurrentIndex(view.model()->index(0, 2));
+    view.clearFocus();
+    view.setFocus(Qt::TabFocusReason);
+    QCOMPARE(view.currentIndex(), view.model()->index(0, 2));
+    QTest::keyClick(&view, Qt::Key_Right);
+    QCOMPARE(view.currentIndex(), view.model()->index(0, 3));
   }
 
   void screenshotOfAGridView() {

@@ -137,6 +137,29 @@ class ScoreViewsTest : public QObject {
         QCOMPARE(score->CellString(cell == 3 ? 18 : cell + 2), std::string(e.cells[static_cast<std::size_t>(cell)]));
     }
   }
+
+  void enterOnTheGridEditsTheRowTheCursorIsOn() {
+    // The grid opens with the first competitor marked: Enter edits that one, and Down then
+    // Enter the next, as a new user reading the marked row expects.
+    Rig rig;
+    QStringList edited;
+    for (int closing = 0; closing < 2; ++closing) rig.scripted.dialogs.Answer(true);  // leave unchanged
+    EachTimeOpen<ScoreEditFormView>(2, [&](ScoreEditFormView& form, int) {
+      Activate(form);
+      edited << Text(form, "CompNo");
+      form.reject();
+    });
+    WhenOpen<ScoreGridFormView>([&](ScoreGridFormView& shown) {
+      Activate(shown);
+      Key(shown, Qt::Key_Return);
+      Key(shown, Qt::Key_Down);
+      Key(shown, Qt::Key_Return);
+      shown.reject();
+    });
+    rig.host.ShowModal(rig.grid);
+    QCOMPARE(edited, (QStringList{"501", "502"}));
+    QCOMPARE(rig.scripted.dialogs.PendingAnswers(), std::size_t{0});
+  }
 };
 
 }  // namespace quenchel

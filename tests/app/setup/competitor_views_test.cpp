@@ -85,7 +85,7 @@ class CompetitorViewsTest : public QObject {
       QTest::keyClick(Focused(form), Qt::Key_Return);
       QWidget* classes = Focused(form);
       QCOMPARE(classes->objectName(), QStringLiteral("InClassGrid"));
-      QTest::keyClick(classes, Qt::Key_Down);
+      // The grid starts on the first class; Down goes on to the second.
       if (index == 2) QTest::keyClick(classes, Qt::Key_Down);
       QTest::keyClick(classes, Qt::Key_Space);
       QTest::keyClick(classes, Qt::Key_Tab);  // to OK, which Enter presses
