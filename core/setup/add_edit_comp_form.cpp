@@ -234,9 +234,16 @@ void TAddEditCompForm::InClassGridToggle(int row) {
   if (row < 1 || row >= InClassGrid.RowCount()) return;
   activeControl_ = kInClassGridControl;
   const int number = Number();
-  // Entries are keyed by the number: without a valid one they would belong to no one.
-  if (number < competition_.settings.LowestCompetitorNumber) {
+  const int lowest = competition_.settings.LowestCompetitorNumber;
+  // Entries are keyed by the number: without a valid one they would belong to no one. A
+  // typed number that is too low is told as Enter and OK tell it, not as a missing one.
+  if (NoEdit.empty()) {
     Refuse(kNumbersCaption, "You Must Enter A Competitor Number", kNoEditControl);
+    return;
+  }
+  if (number < lowest) {
+    NoEdit.clear();
+    Refuse("Please Note", LowestNumberText(lowest), kNoEditControl);
     return;
   }
   try {

@@ -176,10 +176,30 @@ TEST_F(CompetitorFormTest, TogglingAClassEntersAndWithdrawsButNotWithScores) {
   EXPECT_NE(competition.ScheduleList.FindKey2("501", "2"), nullptr);
 }
 
-TEST_F(CompetitorFormTest, ClassesCannotBeEnteredWithoutANumber) {
-  AddMode().InClassGridToggle(1);
-  EXPECT_EQ(platform.dialogs.Messages(), Info("Competitor Numbers", "You Must Enter A Competitor Number"));
-  EXPECT_TRUE(competition.ScoreList.Empty());
+TEST_F(CompetitorFormTest, ClassesCannotBeEnteredWithoutAValidNumber) {
+  struct Case {
+    std::string typed;
+    std::vector<Shown> message;
+    std::string left;
+  };
+  const std::vector<Case> cases{
+      {"", Info("Competitor Numbers", "You Must Enter A Competitor Number"), ""},
+      // A number was typed: the message names the real fault, as Enter in the field does.
+      {"101", Info("Please Note", "Lowest Competitor Number allowed is 500"), ""},
+      {"0", Info("Please Note", "Lowest Competitor Number allowed is 500"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    platform.dialogs.ClearMessages();
+    TAddEditCompForm& form = AddMode();
+    form.NoEdit = c.typed;
+    form.InClassGridToggle(1);
+    EXPECT_EQ(platform.dialogs.Messages(), c.message);
+    EXPECT_EQ(form.NoEdit, c.left);
+    EXPECT_EQ(form.ActiveControl(), TAddEditCompForm::kNoEditControl);
+    EXPECT_EQ(form.InClassGrid.Cell(2, 1), "");
+    EXPECT_TRUE(competition.ScoreList.Empty());
+  }
 }
 
 TEST_F(CompetitorFormTest, OkChecksInOrderAndKeepsTheFormOpen) {
