@@ -33,6 +33,7 @@ QuestionRadioFormView::QuestionRadioFormView(QuestionRadioForm& model, QWidget* 
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* ok = AddButton(*buttons, QStringLiteral("OK"), tr("&OK"), QDialogButtonBox::AcceptRole);
+  ok->setDefault(true);  // Enter on a choice answers the question with it
   layout->addWidget(buttons);
 
   connect(group, &QButtonGroup::idClicked, this, [this](int number) { model_.rg_OptionsClick(number); });

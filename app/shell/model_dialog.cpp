@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace quenchel {
 
@@ -47,6 +48,9 @@ void ModelDialog::keyPressEvent(QKeyEvent* event) {
   auto* button = qobject_cast<QAbstractButton*>(focusWidget());
   if (enter && button != nullptr && event->modifiers() == Qt::NoModifier) {
     button->click();
+    // A choice among radio buttons is made, not acted on: Enter goes on to the window's
+    // default button, where it has one.
+    if (qobject_cast<QRadioButton*>(button) != nullptr) QDialog::keyPressEvent(event);
     return;
   }
   QDialog::keyPressEvent(event);

@@ -1,5 +1,5 @@
 // The small prompts' windows with the keyboard: what a number field lets in, the question's
-// first choice, and Enter on a focused button.
+// first choice, Enter on a focused button and on a choice.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -91,6 +91,24 @@ class PromptViewsTest : public QObject {
     QCOMPARE(view.Run(), ModalResult::OK);
     QCOMPARE(checked, QStringLiteral("Shoeing Class"));
     QCOMPARE(form.Answer(), 1);
+  }
+
+  void enterOnAChoiceAnswersWithIt() {
+    QuestionRadioForm form;
+    form.Question = "Which type of Class?";
+    form.SetChoiceCount(2);
+    form.SetChoiceText(1, "Shoeing Class");
+    form.SetChoiceText(2, "Shoemaking Class");
+    QuestionRadioFormView view(form);
+    WhenOpen<QuestionRadioFormView>([&](QuestionRadioFormView& window) {
+      Activate(window);
+      QRadioButton* first = window.findChild<QRadioButton*>(QStringLiteral("rg_Options1"));
+      first->setFocus();
+      QTest::keyClick(first, Qt::Key_Down);  // the arrow moves to and checks the second
+      QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    });
+    QCOMPARE(view.Run(), ModalResult::OK);
+    QCOMPARE(form.Answer(), 2);
   }
 };
 
