@@ -61,6 +61,11 @@ GetDateFormView::GetDateFormView(GetDateForm& model, QWidget* parent) : ModelDia
   connect(calendar_, &QCalendarWidget::selectionChanged, this,
           [this] { Forward([this] { model_.CalendarClick(FromQDate(calendar_->selectedDate())); }); });
   connect(ok, &QPushButton::clicked, this, [this] { Finish(model_.OKClick()); });
+  // Enter on a day, or a double click on it, takes that day as OK does.
+  connect(calendar_, &QCalendarWidget::activated, this, [this](const QDate& date) {
+    Forward([this, date] { model_.CalendarClick(FromQDate(date)); });
+    Finish(model_.OKClick());
+  });
   connect(cancel, &QPushButton::clicked, this, [this] { Finish(model_.CancelClick()); });
 }
 

@@ -1,12 +1,15 @@
 // The small prompts' windows with the keyboard: what a number field lets in, the question's
-// first choice, Enter on a focused button and on a choice.
+// first choice, Enter on a focused button, on a choice and on a day of the calendar.
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "prompts/get_date_form.h"
+#include "prompts/get_date_form_view.h"
 #include "prompts/get_value_form.h"
 #include "prompts/get_value_form_view.h"
 #include "prompts/question_radio_form.h"
@@ -109,6 +112,23 @@ class PromptViewsTest : public QObject {
     });
     QCOMPARE(view.Run(), ModalResult::OK);
     QCOMPARE(form.Answer(), 2);
+  }
+
+  void enterOnADayTakesIt() {
+    GetDateForm form;
+    form.Heading = "Date of Competion";
+    form.SetDate(std::chrono::year{2026} / 12 / 13);
+    GetDateFormView view(form);
+    WhenOpen<GetDateFormView>([&](GetDateFormView& window) {
+      Activate(window);
+      auto* calendar = window.findChild<QCalendarWidget*>(QStringLiteral("Calendar"));
+      calendar->setFocus();
+      QWidget* days = window.focusWidget();
+      QTest::keyClick(days, Qt::Key_Right);
+      QTest::keyClick(days, Qt::Key_Return);
+    });
+    QCOMPARE(view.Run(), ModalResult::OK);
+    QCOMPARE(form.DateText(), "14/12/2026");
   }
 };
 
