@@ -296,7 +296,7 @@ EditSchedFormView::EditSchedFormView(TEditSchedForm& model, QWidget* parent) : M
 
   const QRect screenArea = screen()->availableGeometry();
   const QFontMetrics metrics = fontMetrics();
-  resize(std::min(metrics.averageCharWidth() * 170, screenArea.width() - 24),
+  resize(std::min(metrics.averageCharWidth() * 205, screenArea.width() - 24),
          std::min(metrics.height() * 52, screenArea.height() - 60));
 }
 
