@@ -52,14 +52,20 @@ QString ToQtFileFilter(std::string_view filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
+QString DialogStartFolder(std::string_view initialFolder) {
+  const QString asked = initialFolder.empty() ? QString() : FromPath(std::string(initialFolder));
+  if (!asked.isEmpty() && QDir(asked).exists()) return asked;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QDir(documents).exists()) return documents;
+  return QDir::homePath();
+}
+
 std::optional<std::string> QtFileDialogs::OpenFile(const FileDialogRequest& request) { return Ask(request, false); }
 
 std::optional<std::string> QtFileDialogs::SaveFile(const FileDialogRequest& request) { return Ask(request, true); }
 
 std::optional<std::string> QtFileDialogs::Ask(const FileDialogRequest& request, bool save) {
-  const QString folder = request.initialFolder.empty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                             : FromPath(request.initialFolder);
+  const QString folder = DialogStartFolder(request.initialFolder);
   QFileDialog dialog(DialogParent(parent_), FromCellText(request.title), folder, ToQtFileFilter(request.filter));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -16,6 +16,11 @@ namespace quenchel {
 // lower-case twin because file names here are case-sensitive, and "*.*" lists every file.
 QString ToQtFileFilter(std::string_view filter);
 
+// The folder a file dialog starts in: the asked one, else the user's documents folder, else
+// the home folder, whichever exists first. A dialog started in a folder that does not exist
+// would take the folder's last part as the file name.
+QString DialogStartFolder(std::string_view initialFolder);
+
 class QtFileDialogs final : public FileDialogs {
  public:
   void SetParentWindow(QWidget* parent) { parent_ = parent; }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -97,6 +98,28 @@ class PlatformTest : public QObject {
         {"", QString()},
     };
     for (const Case& c : cases) QCOMPARE(ToQtFileFilter(c.filter), c.expected);
+  }
+
+  void fileDialogsStartInAFolderThatExists() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+
+    // No documents folder: the home folder, not a missing folder whose name becomes the file's.
+    QCOMPARE(DialogStartFolder(""), home.path());
+    QCOMPARE(DialogStartFolder((home.path() + QStringLiteral("/gone")).toStdString()), home.path());
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    QCOMPARE(DialogStartFolder(""), home.path() + QStringLiteral("/Documents"));
+    QCOMPARE(DialogStartFolder(home.path().toStdString()), home.path());
+
+    qputenv("HOME", savedHome);
+    if (savedConfig.isEmpty())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", savedConfig);
   }
 
   void fontSizesKeepWithinTheirLimits() {
