@@ -1,11 +1,9 @@
 #include "reports/active_report_form.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "file/atomic_file.h"
 #include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
 #include "platform/platform.h"
 #include "platform/printing.h"
 #include "print/print_context.h"
@@ -21,11 +19,6 @@
 namespace quenchel {
 namespace {
 
-constexpr std::string_view kWebPageTitle = "Save as Webpage";
-// The dialog lists the pages it writes (".htm") as well as ".html" pages.
-constexpr std::string_view kWebPageFilter = "html (*.htm)|*.htm;*.html";
-constexpr std::string_view kWebPageSavedCaption = "Save as WebPage ";
-constexpr std::string_view kWebPageSavedText = "Saved";
 
 // Columns that stand left-aligned in each template; every other column stands right.
 bool IsLeftAlignedColumn(std::string_view layout, int column) {
@@ -168,17 +161,7 @@ void TActiveReportGridForm::HTMLClick() {
   if (std::optional<WebPageLines> page =
           BuildReportWebPage(competition_, ResultsGrid, columns_.keyLines, platform_.clock.Now()))
     WebpageGrid = std::move(*page);
-  const std::string& current = competition_.state.CurrentFileName;
-  FileDialogRequest request;
-  request.title = kWebPageTitle;
-  request.filter = kWebPageFilter;
-  request.defaultExtension = "htm";
-  request.initialFolder = current.empty() ? std::string() : std::filesystem::path(current).parent_path().string();
-  request.fileName = competition_.state.CurrentReportName;
-  const std::optional<std::string> chosen = platform_.files.SaveFile(request);
-  if (!chosen) return;
-  platform_.dialogs.Flash(kWebPageSavedCaption, kWebPageSavedText);
-  SaveWebPage(competition_, platform_.dialogs, writer_, *chosen, WebpageGrid);
+  AskAndSaveWebPage(competition_, platform_, writer_, WebpageGrid);
   Changed();
 }
 

@@ -5,6 +5,8 @@
 
 #include "file/atomic_file.h"
 #include "platform/dialogs.h"
+#include "platform/file_dialogs.h"
+#include "platform/platform.h"
 #include "reports/report_cells.h"
 #include "reports/web_text.h"
 #include "store/colour_tables.h"
@@ -200,6 +202,24 @@ int SaveWebPage(Competition& competition, Dialogs& dialogs, FileWriter& writer, 
     return 0;
   }
   competition.SetStatus("");
+  return 1;
+}
+
+int AskAndSaveWebPage(Competition& competition, const Platform& platform, FileWriter& writer,
+                      const WebPageLines& lines) {
+  const std::string& current = competition.state.CurrentFileName;
+  FileDialogRequest request;
+  request.title = "Save as Webpage";
+  // The dialog lists the pages it writes (".htm") as well as ".html" pages.
+  request.filter = "html (*.htm)|*.htm;*.html";
+  request.defaultExtension = "htm";
+  request.initialFolder = current.empty() ? std::string() : std::filesystem::path(current).parent_path().string();
+  request.fileName = competition.state.CurrentReportName;
+  const std::optional<std::string> chosen = platform.files.SaveFile(request);
+  if (!chosen) return 0;
+  // "Saved" is said only of a page that was written.
+  if (SaveWebPage(competition, platform.dialogs, writer, *chosen, lines) != 1) return 0;
+  platform.dialogs.Flash("Save as WebPage ", "Saved");
   return 1;
 }
 

@@ -18,6 +18,7 @@ class Competition;
 class Dialogs;
 class DSNode;
 class FileWriter;
+struct Platform;
 class Grid;
 
 // One line of the output file each, without line ends.
@@ -53,5 +54,11 @@ int WriteWebPageClosingRows(WebPageLines& lines, int nextIndex, int columnCount,
 // file could not be written (an existing file is then left as it was).
 int SaveWebPage(Competition& competition, Dialogs& dialogs, FileWriter& writer,
                 std::string_view fileName, const WebPageLines& lines);
+
+// Save as Webpage of a window: asks where (the competition file's folder first, the current
+// report's name offered), writes the lines there and flashes "Saved" once they are written.
+// Returns 1 when written; 0 when cancelled or not written (the user was told why).
+int AskAndSaveWebPage(Competition& competition, const Platform& platform, FileWriter& writer,
+                      const WebPageLines& lines);
 
 }  // namespace quenchel

@@ -1,10 +1,8 @@
 #include "schedule/edit_sched_form.h"
 
-#include <filesystem>
 
 #include "file/atomic_file.h"
 #include "platform/dialogs.h"
-#include "platform/file_dialogs.h"
 #include "platform/printing.h"
 #include "print/print_context.h"
 #include "print/print_preview_form.h"
@@ -33,10 +31,6 @@ constexpr std::string_view kCompetitorClash = "Competitor Clash - See Schedule s
 constexpr std::string_view kStrikerClash = "Striker Clash - See Schedule status line";
 constexpr std::string_view kUnallocateCaption = "Warning";
 constexpr std::string_view kUnallocateText = "Un-Allocate competitors for selected round(s)?";
-constexpr std::string_view kWebPageTitle = "Save as Webpage";
-constexpr std::string_view kWebPageFilter = "html (*.htm)|*.htm;*.html";
-constexpr std::string_view kWebPageSavedCaption = "Save as WebPage ";
-constexpr std::string_view kWebPageSavedText = "Saved";
 
 int RowRound(const Grid& table, int row) { return ReadInt(table.Cell(kRound, row)); }
 
@@ -457,18 +451,7 @@ void TEditSchedForm::SaveHTMLClick() {
     return;
   }
   webpage_ = std::move(*page.lines);
-  const std::string& current = competition_.state.CurrentFileName;
-  FileDialogRequest request;
-  request.title = kWebPageTitle;
-  request.filter = kWebPageFilter;
-  request.defaultExtension = "htm";
-  request.initialFolder = current.empty() ? std::string() : std::filesystem::path(current).parent_path().string();
-  request.fileName = competition_.state.CurrentReportName;
-  const std::optional<std::string> chosen = platform_.files.SaveFile(request);
-  if (!chosen) return;
-  // "Saved" is said only of a page that was written.
-  if (SaveWebPage(competition_, platform_.dialogs, writer_, *chosen, webpage_) == 1)
-    platform_.dialogs.Flash(kWebPageSavedCaption, kWebPageSavedText);
+  AskAndSaveWebPage(competition_, platform_, writer_, webpage_);
 }
 
 }  // namespace quenchel

@@ -231,6 +231,7 @@ TEST_F(ActiveReportFormTest, SaveAsWebpageAsksForTheFileFlashesAndWrites) {
   EXPECT_FALSE(form.WebpageGrid.empty());
 }
 
+// A page that could not be written is never flashed "Saved".
 TEST_F(ActiveReportFormTest, ACancelledSaveWritesNothingAndAFailedOneSaysSo) {
   form.FormActivate();
   scripted.files.Choose(std::nullopt);
@@ -242,8 +243,7 @@ TEST_F(ActiveReportFormTest, ACancelledSaveWritesNothingAndAFailedOneSaysSo) {
   scripted.files.Choose("/nowhere/final.htm");
   form.HTMLClick();
   EXPECT_EQ(scripted.dialogs.Messages(),
-            (std::vector<ScriptedDialogs::Shown>{{Kind::Flash, "Save as WebPage ", "Saved"},
-                                                 {Kind::Information, "Save Error", "Unable to save as HTML"}}));
+            (std::vector<ScriptedDialogs::Shown>{{Kind::Information, "Save Error", "Unable to save as HTML"}}));
   EXPECT_EQ(competition.StatusText(), "Unable to Save as HTML");
 }
 
